@@ -1,0 +1,1 @@
+// Placeholder so the league layer has a translation unit until its first class lands.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// A fixed, portable generator (the same sequence on every compiler). The
+// game's rules draw from GameRandom(); cosmetic draws (which picture to paint)
+// from CosmeticRandom(), so painting never changes a game.
+class RandomGenerator {
+ public:
+  explicit RandomGenerator(std::uint64_t seed = 1) { Seed(seed); }
+  void Seed(std::uint64_t seed);
+  std::uint32_t NextU32();
+  // A uniform integer in 0 .. n - 1 by multiply-shift; 0 when n <= 0.
+  std::int32_t Random(std::int32_t n);
+  // Uniform in [0, 1).
+  double RandomReal();
+
+ private:
+  std::uint64_t state_[2] = {0, 0};
+};
+
+RandomGenerator& GameRandom();
+RandomGenerator& CosmeticRandom();
+
+// Seeds the game's generator from TORVALO_SEED when that is set, else from the
+// clock.
+void Randomize();
+
+// Shorthands for the game's generator.
+inline std::int32_t Random(std::int32_t n) { return GameRandom().Random(n); }
+inline double RandomReal() { return GameRandom().RandomReal(); }
