@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class Form;
 class QApplication;
 
 // The program's application object: owns the Qt application and runs the
@@ -15,17 +16,24 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   static Application& Instance();
-  // The title shown in message boxes and the task bar.
+  // The title shown in message boxes and the task bar (Windows-1252).
   static void SetTitle(const std::string& title);
   static const std::string& Title();
 
-  // Runs the message loop until the last window closes; answers the exit code.
-  int Run();
+  // Shows the main form and runs the message loop until it closes or
+  // Terminate is called; answers the exit code.
+  int Run(Form& mainForm);
+  // Ends every modal loop (with mrCancel) and the main loop.
+  static void Terminate();
+  static bool Terminated();
+  // Runs the events that are pending now (painting included) and returns.
+  static void ProcessMessages();
 
  private:
   std::unique_ptr<QApplication> qt_;
 };
 
-// Prepares a test program: offscreen platform, a fixed screen, the bundled
-// fonts, a temporary XDG_CONFIG_HOME. Call before creating the Application.
+// Prepares a test program: offscreen platform, the virtual clock, a fixed
+// screen of 1024 x 768, the bundled fonts, a temporary XDG_CONFIG_HOME and
+// strict modal windows (see TestDriver). Call before creating the Application.
 void PrepareTestEnvironment();

@@ -9,7 +9,8 @@ class RandomGenerator {
  public:
   explicit RandomGenerator(std::uint64_t seed = 1) { Seed(seed); }
   void Seed(std::uint64_t seed);
-  std::uint32_t NextU32();
+  std::uint32_t NextU32();  // the high half of NextU64
+  std::uint64_t NextU64();
   // A uniform integer in 0 .. n - 1 by multiply-shift; 0 when n <= 0.
   std::int32_t Random(std::int32_t n);
   // Uniform in [0, 1).
@@ -23,7 +24,8 @@ RandomGenerator& GameRandom();
 RandomGenerator& CosmeticRandom();
 
 // Seeds the game's generator from TORVALO_SEED when that is set, else from the
-// clock.
+// clock. The cosmetic generator is seeded from the same source (mixed), so a
+// fixed seed also repeats the pictures, yet its draws never touch the game's.
 void Randomize();
 
 // Shorthands for the game's generator.

@@ -7,7 +7,9 @@
 // (0 means the value 0), bytes 1..5 hold the 39-bit fraction, least
 // significant first, with the sign in the top bit of byte 5.
 // A value rounds to that precision (to nearest, halves to even) whenever it is
-// assigned, so memory and disk always agree.
+// assigned, so memory and disk always agree. Values below the smallest
+// magnitude become 0; values beyond the largest, infinities and NaN throw
+// std::range_error rather than being stored as something else.
 class Real48 {
  public:
   Real48() = default;

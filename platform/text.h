@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 std::string Cp1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+
+// The one table behind both conversions, a character at a time (for QString).
+char32_t Cp1252ToUnicode(char c);
+// Nothing when Windows-1252 has no byte for the code point.
+std::optional<char> UnicodeToCp1252(char32_t codePoint);
 
 // Upper and lower case of Windows-1252 letters (accented ones included).
 char UpperCase1252(char c);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Where the shared code shows a message to the person. By default a
+// message box; tests register a recorder.
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // An information box with this caption and text.
+  virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
+};
+
+// nullptr restores the default.
+void SetMessageSink(MessageSink* sink);
+MessageSink& Messages();

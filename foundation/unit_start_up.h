@@ -1,0 +1,7 @@
+#pragma once
+
+// The start-up of the shared units, in the order both programs need before
+// any window exists: the speed table (which records the program folder), the
+// root unit, the settings. Throws FileError when the data folder cannot be
+// made the current folder or the build stamp cannot be written.
+void InitSharedUnits();

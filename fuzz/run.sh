@@ -1,0 +1,58 @@
+#!/bin/bash
+# Builds the fuzz targets with clang and runs each for a bounded time, in
+# parallel, seeded from the default data folder. Fails on any finding.
+# Usage: fuzz/run.sh [build-folder] [seconds-per-target]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="${1:-$root/build-fuzz}"
+seconds="${2:-30}"
+CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTORVALO_FUZZ=ON -DTORVALO_TESTS=OFF -DTORVALO_BENCH=OFF >/dev/null
+cmake --build "$dir"
+
+data="$dir/bin"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Seeds for each target: the files of the default data folder it reads.
+seed() {
+  local target="$1"
+  shift
+  mkdir -p "$work/$target"
+  for f in "$@"; do [ -f "$f" ] && cp "$f" "$work/$target/" || true; done
+  cp "$root"/fuzz/seeds/"$target"/* "$work/$target/" 2>/dev/null || true
+}
+shopt -s nullglob nocaseglob
+seed fuzz_team_file "$data"/EQUIPAS/*.tvt
+seed fuzz_country_list "$data"/country.txe "$data"/CTRGROUP/*.txe
+seed fuzz_ini_file
+seed fuzz_eq_file "$data"/EQUIPAS/*.eq
+seed fuzz_tv2_files "$data"/EQUIPAS/*.tv2
+seed fuzz_referee_list "$data"/referee.txe
+seed fuzz_editor_team "$data"/EQUIPAS/*.tvt
+shopt -u nocaseglob
+
+pids=()
+names=()
+for exe in "$data"/fuzz_*; do
+  name="$(basename "$exe")"
+  mkdir -p "$work/$name" "$work/$name.out"
+  (cd "$work/$name.out" &&
+    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "$work/$name" >"$work/$name.log" 2>&1) &
+  pids+=($!)
+  names+=("$name")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/${names[$i]}.log" | grep -o '[0-9]*$' || echo '?')"
+    echo "fuzz ${names[$i]}: ok, $runs inputs"
+  else
+    echo "fuzz ${names[$i]}: FAILED"
+    tail -60 "$work/${names[$i]}.log"
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,0 +1,85 @@
+#include "league/game_lists.h"
+
+#include <array>
+
+#include "league/coach.h"
+#include "league/game_state.h"
+#include "league/game_ui.h"
+#include "league/player.h"
+#include "league/team.h"
+#include "platform/binary_file.h"
+
+namespace {
+void ShowFilePosition(const BinaryFile& file) {
+  Ui().SetProgress(static_cast<std::int32_t>(file.Position()));
+}
+}  // namespace
+
+void TListOfTeams::LoadFromFile(BinaryFile& file, bool full) {
+  const std::int16_t count = file.ReadI16();
+  for (int i = 0; i < count; ++i) {
+    if (full)
+      Add(TTeam::LoadFromFile(file));
+    else
+      Add(FindTeam(1, file.ReadI16()));
+    ShowFilePosition(file);
+  }
+}
+
+bool TListOfTeams::SaveToFile(BinaryFile& file, bool full) const {
+  file.WriteI16(static_cast<std::int16_t>(Count()));
+  for (const Handle item : Handles()) {
+    const auto* club = static_cast<const TTeam*>(item);
+    if (full) {
+      if (!club->SaveToFile(file)) return false;
+    } else {
+      file.WriteI16(club->Id);
+    }
+    ShowFilePosition(file);
+  }
+  return true;
+}
+
+TTeam* TListOfTeams::Teams(int index) const { return static_cast<TTeam*>(Items(index)); }
+
+std::int16_t TListOfTeams::CountActiveHumans() {
+  return CountThat(
+      [](Handle item) { return TTeam::IsActiveHumanTeam(static_cast<const TTeam*>(item)); });
+}
+
+bool TListOfPlayers::HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders,
+                                   std::int16_t midfielders, std::int16_t forwards) const {
+  std::array<int, kPositions> fit{};
+  for (const Handle item : Handles()) {
+    const auto* player = static_cast<const TPlayer*>(item);
+    if (player != nullptr && player->Injury == 0 && player->Suspension == 0 &&
+        player->Attr.Position < kPositions)
+      ++fit[player->Attr.Position];
+  }
+  return fit[Goalkeeper] >= goalkeepers && fit[Defender] >= defenders &&
+         fit[Midfielder] >= midfielders && fit[Forward] >= forwards;
+}
+
+TPlayer* TListOfPlayers::Players(int index) const {
+  if (index >= Count()) return nullptr;
+  return static_cast<TPlayer*>(Items(index));
+}
+
+void TListOfCoaches::LoadFromFile(BinaryFile& file) {
+  const std::int16_t count = file.ReadI16();
+  for (int i = 0; i < count; ++i) {
+    Add(TCoach::LoadFromFile(file));
+    ShowFilePosition(file);
+  }
+}
+
+bool TListOfCoaches::SaveToFile(BinaryFile& file) const {
+  file.WriteI16(static_cast<std::int16_t>(Count()));
+  for (const Handle item : Handles()) {
+    if (!static_cast<const TCoach*>(item)->SaveToFile(file)) return false;
+    ShowFilePosition(file);
+  }
+  return true;
+}
+
+TCoach* TListOfCoaches::Coaches(int index) const { return static_cast<TCoach*>(Items(index)); }

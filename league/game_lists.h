@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/tor_object.h"
+
+class BinaryFile;
+class TCoach;
+class TPlayer;
+class TTeam;
+
+// The clubs of a list (all clubs, the cup, a division). Items are club handles
+// shared with the list of all clubs; the list owns none of them.
+class TListOfTeams : public TTorList {
+ public:
+  // Section of the saved game: a signed 16-bit count, then the items. With
+  // `full` each item is a whole club record (a new club); otherwise a club id,
+  // turned into the handle of the list of all clubs, or nil when no club has
+  // that id. Throws FileError on a short or damaged file.
+  void LoadFromFile(BinaryFile& file, bool full);
+  bool SaveToFile(BinaryFile& file, bool full) const;
+
+  // Throws std::out_of_range outside the list.
+  TTeam* Teams(int index) const;
+  // Clubs whose coach is a human not on holiday; packs the list.
+  std::int16_t CountActiveHumans();
+  // Appends to the day's games, at one ticket price for all: a caption row
+  // when `header` is not empty, then `count` games (half the list when 0),
+  // the club at 2g at home against the one at 2g + 1.
+  void MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
+                 std::int16_t count);
+};
+
+// Players of a squad, of a coach's observed list or of the whole game.
+class TListOfPlayers : public TTorList {
+ public:
+  // Players are stored with their clubs, so the list itself moves nothing.
+  void LoadFromFile(BinaryFile& file) { (void)file; }
+  bool SaveToFile(BinaryFile& file) const { return (void)file, true; }
+
+  // Each position's count of players neither injured nor suspended reaches
+  // its wanted number (0 or less is always met).
+  bool HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
+                     std::int16_t forwards) const;
+  // Nil at or beyond the end; a negative index throws std::out_of_range.
+  TPlayer* Players(int index) const;
+};
+
+// Every coach of the game, employed or not, computer or human.
+class TListOfCoaches : public TTorList {
+ public:
+  // A signed 16-bit count, then that many coach records (new coaches).
+  void LoadFromFile(BinaryFile& file);
+  bool SaveToFile(BinaryFile& file) const;
+
+  // Throws std::out_of_range outside the list.
+  TCoach* Coaches(int index) const;
+};

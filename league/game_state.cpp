@@ -1,0 +1,107 @@
+#include "league/game_state.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "foundation/settings.h"
+#include "league/coach.h"
+#include "league/division.h"
+#include "league/player.h"
+#include "league/team.h"
+
+namespace {
+std::unique_ptr<GameState>& RunningGame() {
+  static std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  return game;
+}
+
+bool SquadHoldsPlayerId(const TTeam& team, std::int32_t id) {
+  for (Handle item : team.Squad.Handles())
+    if (item != nullptr && static_cast<const TPlayer*>(item)->Id == id) return true;
+  return false;
+}
+}  // namespace
+
+GameState& Game() { return *RunningGame(); }
+
+std::unique_ptr<GameState> ReplaceGame(std::unique_ptr<GameState> game) {
+  if (!game) throw std::invalid_argument("ReplaceGame: no game");
+  std::swap(game, RunningGame());
+  return game;
+}
+
+void InitLeagueModel() {
+  ReplaceGame(std::make_unique<GameState>());
+  viewGetTeams = 1;
+}
+
+std::int16_t GameState::NextObjectId() {
+  // Ids are positive and must fit the 16 bits the files store them in.
+  if (NextId < 1 || NextId == std::numeric_limits<std::int16_t>::max())
+    throw std::overflow_error(
+        "O jogo n\xE3o pode criar mais objectos: os n\xFAmeros de identifica\xE7\xE3o "
+        "esgotaram-se");
+  return NextId++;
+}
+
+void GameState::SquadChanged(std::int16_t playerId) { teamOfPlayer_.erase(playerId); }
+
+TTeam* GameState::FindTeam(std::int16_t kind, std::int32_t id) {
+  const auto find = [this](auto test) {
+    return static_cast<TTeam*>(AllTeams.FirstThat([&test](Handle item) {
+      return item != nullptr && test(*static_cast<const TTeam*>(item));
+    }));
+  };
+  switch (kind) {
+    case 1:
+      return find([id](const TTeam& team) { return team.Id == id; });
+    case 2:
+      return find(
+          [id](const TTeam& team) { return team.Coach != nullptr && team.Coach->Id == id; });
+    case 3: {
+      // Windows ask for players' clubs on every repaint; the answer is kept
+      // and used again while that club still holds the player.
+      const auto known = teamOfPlayer_.find(id);
+      if (known != teamOfPlayer_.end() && SquadHoldsPlayerId(*known->second, id))
+        return known->second;
+      TTeam* team = find([id](const TTeam& club) { return SquadHoldsPlayerId(club, id); });
+      if (team != nullptr)
+        teamOfPlayer_[id] = team;
+      else
+        teamOfPlayer_.erase(id);
+      return team;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+TPlayer* GameState::FindPlayer(std::int16_t kind, std::int32_t id) {
+  if (kind != 1) return nullptr;
+  return static_cast<TPlayer*>(AllPlayers.FirstThat([id](Handle item) {
+    return item != nullptr && static_cast<const TPlayer*>(item)->Id == id;
+  }));
+}
+
+TCoach* GameState::FindCoach(std::int16_t kind, std::int32_t id) {
+  if (kind != 1) return nullptr;
+  return static_cast<TCoach*>(Coaches.FirstThat(
+      [id](Handle item) { return item != nullptr && static_cast<const TCoach*>(item)->Id == id; }));
+}
+
+TReferee* GameState::FindReferee(std::int16_t kind, std::int32_t id) {
+  if (kind != 1 || Referees == nullptr) return nullptr;
+  return static_cast<TReferee*>(Referees->FirstThat([id](Handle item) {
+    return item != nullptr && static_cast<const TReferee*>(item)->Id == id;
+  }));
+}
+
+TDivision* GameState::FindDivisionOfTeam(std::int16_t kind, std::int32_t id) {
+  if (kind != 1 || Divisions == nullptr) return nullptr;
+  return static_cast<TDivision*>(Divisions->FirstThat([id](Handle item) {
+    if (item == nullptr) return false;
+    for (const Handle club : static_cast<const TDivision*>(item)->Teams.Handles())
+      if (club != nullptr && static_cast<const TTeam*>(club)->Id == id) return true;
+    return false;
+  }));
+}

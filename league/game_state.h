@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "foundation/tor_object.h"
+#include "league/currency.h"
+#include "league/game_lists.h"
+#include "league/referee.h"
+
+class TDivision;
+class TListOfDivisions;
+class TListOfGames;
+
+// The whole state of one game: every game object, owned here from the new or
+// loaded game until the game is replaced, the global lists that hold their
+// handles, and the game's values. The game options and the price levels
+// (InflationLevel, EconomyFactor) live with the settings.
+class GameState {
+ public:
+  GameState() = default;
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+
+  // Creates an object owned by the game and answers its handle.
+  template <class T, class... Args>
+  T* New(Args&&... args) {
+    return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
+  }
+  template <class T>
+  T* Adopt(std::unique_ptr<T> object) {
+    T* handle = object.get();
+    objects_.push_back(std::move(object));
+    return handle;
+  }
+
+  // The next object id. Throws std::overflow_error rather than pass 32767.
+  std::int16_t NextObjectId();
+
+  // A player joined a squad: forget where the look-ups last found him.
+  void SquadChanged(std::int16_t playerId);
+
+  // Look-ups by id; nil when nothing matches or the kind is unknown.
+  // Kind 1 by the club's id, 2 by its coach's id, 3 by the id of a player
+  // of its squad; the first club of AllTeams in list order.
+  TTeam* FindTeam(std::int16_t kind, std::int32_t id);
+  TPlayer* FindPlayer(std::int16_t kind, std::int32_t id);
+  TCoach* FindCoach(std::int16_t kind, std::int32_t id);
+  TReferee* FindReferee(std::int16_t kind, std::int32_t id);
+  TDivision* FindDivisionOfTeam(std::int16_t kind, std::int32_t id);
+
+  // Global lists. Divisions, Referees and DayGames are created by the new or
+  // the loaded game; the others always exist.
+  TListOfTeams AllTeams;
+  TListOfTeams CupTeams;
+  TListOfDivisions* Divisions = nullptr;
+  TListOfPlayers AllPlayers;
+  TListOfCoaches Coaches;
+  TListOfReferees* Referees = nullptr;
+  TListOfGames* DayGames = nullptr;
+  TTorLimitedList LastWinners{20};    // TLastWinners, one per season
+  TTorLimitedList LastTransfers{50};  // TLastTransfer
+  TTorList Lashes;                    // TLash rows of the match day's coach changes
+
+  std::int16_t NextId = 1;
+  std::uint8_t QuitGame = 0;
+  std::int16_t CurrentRound = 0;   // 1 to 14
+  std::int16_t FirstRound = 0;     // where the season loop starts
+  std::uint8_t LeagueDayDone = 0;  // the saved round's league day was played
+  std::int16_t ResumeTeamId = 0;   // the human club whose preparation was saved
+  std::uint8_t SavedThisRound = 0;
+  std::string SavedGameName;  // at most 20 characters
+  std::int32_t SeasonYear = 0;
+  TCurrencyRecord CurrentCurrency;
+
+ private:
+  std::vector<std::unique_ptr<TTorObject>> objects_;
+  // Remembered answers of the look-ups, checked before use.
+  std::unordered_map<std::int32_t, TTeam*> teamOfPlayer_;
+};
+
+// The running game. Every Part of the engine reaches the game through it.
+GameState& Game();
+// Replaces the running game (a new game, a loaded game); answers the old one.
+std::unique_ptr<GameState> ReplaceGame(std::unique_ptr<GameState> game);
+
+// The look-ups and the id counter of the running game.
+inline std::int16_t NextObjectId() { return Game().NextObjectId(); }
+inline TTeam* FindTeam(std::int16_t kind, std::int32_t id) { return Game().FindTeam(kind, id); }
+inline TPlayer* FindPlayer(std::int16_t kind, std::int32_t id) {
+  return Game().FindPlayer(kind, id);
+}
+inline TCoach* FindCoach(std::int16_t kind, std::int32_t id) { return Game().FindCoach(kind, id); }
+inline TReferee* FindReferee(std::int16_t kind, std::int32_t id) {
+  return Game().FindReferee(kind, id);
+}
+inline TDivision* FindDivisionOfTeam(std::int16_t kind, std::int32_t id) {
+  return Game().FindDivisionOfTeam(kind, id);
+}
+
+// Start-up of the league model.
+void InitLeagueModel();

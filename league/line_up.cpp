@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <array>
+
+#include "league/player.h"
+#include "league/sort_orders.h"
+#include "league/team.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kMaxOutfieldStarters = 10;
+constexpr int kMaxBench = 5;
+// A spare outfield player sits on the bench only while it holds fewer than
+// four, so a place stays free for a spare goalkeeper.
+constexpr int kMaxBenchBeforeOutfieldSpare = 4;
+constexpr int kMaxSubstitutions = 3;
+constexpr int kMaxSkill = 50;
+constexpr int kMinSkill = 1;
+constexpr int kDevelopmentBand = 5;
+
+bool IsFit(const TPlayer& player) { return player.Suspension == 0 && player.Injury == 0; }
+
+template <class Action>
+void ForEachPlayer(const TListOfPlayers& squad, Action action) {
+  for (Handle item : squad.Handles())
+    if (item != nullptr) action(*static_cast<TPlayer*>(item));
+}
+
+}  // namespace
+
+bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
+                         std::int16_t forwards, bool bench) {
+  std::array<int, kPositions> wanted = {goalkeepers, defenders, midfielders, forwards};
+  std::array<int, kPositions> available{};
+  std::array<int, kPositions> benchWanted{};
+  int outfield = 0;
+  int benchCount = 0;
+
+  ForEachPlayer(Squad, [&](const TPlayer& player) {
+    if (!IsFit(player)) return;
+    const int position = player.Attr.Position;
+    if (player.MatchStatus == NotSelected) {
+      ++available[position];
+    } else if (player.MatchStatus == OnPitch) {
+      --wanted[position];
+      if (position != Goalkeeper) ++outfield;
+    } else if (player.MatchStatus == Substitute) {
+      --benchWanted[position];
+      ++benchCount;
+    }
+  });
+  // One spare of a position may sit on the bench when more are fit than wanted.
+  for (int k = 0; k < kPositions; ++k)
+    if (available[k] > wanted[k]) benchWanted[k] = 1;
+
+  SortList(Squad, LineUpOrder);
+
+  ForEachPlayer(Squad, [&](TPlayer& player) {
+    if (!IsFit(player) || player.MatchStatus != NotSelected) return;
+    const int position = player.Attr.Position;
+    if (wanted[position] > 0) {
+      if (position != Goalkeeper && outfield >= kMaxOutfieldStarters) return;
+      player.MatchStatus = OnPitch;
+      --wanted[position];
+      if (position != Goalkeeper) ++outfield;
+    } else if (bench && benchWanted[position] > 0 &&
+               benchCount < (position == Goalkeeper ? kMaxBench : kMaxBenchBeforeOutfieldSpare)) {
+      player.MatchStatus = Substitute;
+      --benchWanted[position];
+      ++benchCount;
+    }
+  });
+
+  if (bench) {
+    ForEachPlayer(Squad, [&](TPlayer& player) {
+      if (!IsFit(player) || player.MatchStatus != NotSelected ||
+          player.Attr.Position == Goalkeeper || benchCount >= kMaxBench)
+        return;
+      player.MatchStatus = Substitute;
+      ++benchCount;
+    });
+  }
+  SubstitutionsLeft = static_cast<std::int16_t>(std::min(benchCount, kMaxSubstitutions));
+  return true;
+}
+
+bool TTeam::HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders,
+                          std::int16_t midfielders, std::int16_t forwards) const {
+  return Squad.HasFitPlayers(goalkeepers, defenders, midfielders, forwards);
+}
+
+void TTeam::CountDownAbsences() {
+  ForEachPlayer(Squad, [](TPlayer& player) {
+    player.Suspension = static_cast<std::int16_t>(std::max(player.Suspension - 1, 0));
+    player.Injury = static_cast<std::int16_t>(std::max(player.Injury - 1, 0));
+  });
+}
+
+void TTeam::DevelopPlayers(std::int16_t target) {
+  ForEachPlayer(Squad, [target](TPlayer& player) {
+    if (player.Trend > 0) {
+      // Goalkeepers improve half as often; only they draw.
+      if (player.Attr.Position == Goalkeeper && Random(2) != 0) return;
+      if (player.Skill < kMaxSkill && player.Skill + 1 <= target + kDevelopmentBand) ++player.Skill;
+    } else if (player.Trend < 0) {
+      if (Random(2) != 0) return;
+      if (player.Skill > kMinSkill && player.Skill - 1 >= target - kDevelopmentBand) --player.Skill;
+    }
+  });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Rounds to the nearest integer, halves to the even neighbour, the way every
+// formula of the game rounds. A value beyond the 32-bit range gives the
+// nearest bound and NaN gives 0, instead of an undefined conversion.
+inline std::int32_t Round(long double value) {
+  const long double rounded = std::nearbyintl(value);
+  if (std::isnan(rounded)) return 0;
+  if (rounded < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (rounded > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(rounded);
+}

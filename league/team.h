@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/team_file_records.h"
+#include "foundation/tor_object.h"
+#include "league/game_lists.h"
+#include "league/history.h"
+#include "league/stadium.h"
+#include "platform/real48.h"
+
+class BinaryFile;
+class TCalendar;
+class TCoach;
+class TDivision;
+class TPlayer;
+
+// The account categories of Book; every other value changes the cash only.
+enum AccountCategory : std::int16_t {
+  GateReceipts = 1,
+  PlayerSales = 2,
+  Prizes = 3,
+  PlayerPurchases = 21,
+  Wages = 22,
+  StandBuilding = 23,
+  LoanInterest = 24,
+};
+inline constexpr int kAccounts = 7;
+// One season's totals, by the index of their category (incomes positive,
+// expenses negative).
+using AccountBlock = std::array<std::int32_t, kAccounts>;
+// The index of a category in an account block; -1 for any other value.
+int AccountIndex(std::int16_t category);
+
+inline constexpr int kSeasonRounds = 14;
+// A team file for a game must name at least this many players.
+inline constexpr int kMinSquadFromTeamFile = 14;
+
+// Columns of the club's row.
+enum TeamColumn : std::int32_t {
+  TeamColLongName = 0x01,
+  TeamColShortName = 0x02,
+  TeamColPoints = 0x04,
+  TeamColLeagueRow = 0x08,
+  TeamColDebt = 0x10,
+  TeamColCash = 0x20,
+};
+
+// The form colours (TColor values).
+inline constexpr std::int32_t kFormGood = 0x0000FF00;
+inline constexpr std::int32_t kFormBad = 0x000000FF;
+inline constexpr std::int32_t kFormFair = 0x0000FFFF;
+
+// A club of a running game.
+class TTeam : public TTorObject {
+ public:
+  // Takes the next object id; its new computer coach takes the following one
+  // and is not yet in the list of coaches.
+  TTeam();
+  ~TTeam() override;
+  TTeam(const TTeam&) = delete;
+  TTeam& operator=(const TTeam&) = delete;
+
+  // Reads a club record of a saved game into a new club of the game, adding
+  // its players to the squad and to the list of all players and resolving its
+  // coach by id (so the coaches load first). Keeps the stored id; throws
+  // FileError on a short or damaged file.
+  static TTeam* LoadFromFile(BinaryFile& file);
+  bool SaveToFile(BinaryFile& file) const;
+
+  // Fills a club just created from a team file at its start: attributes,
+  // players (added to the squad and to the list of all players) and coach
+  // (added to the list of coaches). Throws FileError for a short file, a
+  // player position outside 0..3 or fewer than 14 players.
+  void ReadTeamFile(BinaryFile& file);
+
+  std::string Describe(std::int32_t columns) const override;
+  std::int32_t TextColor() const override { return Attr.ForeColor; }
+  std::int32_t FillColor() const override { return Attr.BackColor; }
+
+  // Squad bookkeeping: the counters change only through these two.
+  void AddPlayer(TPlayer* player);
+  void RemovePlayer(TPlayer* player);
+
+  // The start of a season: rotates the account blocks, clears the league row;
+  // a league club takes its round slots and calendar from its place in the
+  // division, any other club's calendar is emptied.
+  void NewSeason(TDivision& division, TTeam* ownHandle, bool inLeague);
+  // Rounded mean skill of the squad; 0 for an empty squad. Does not refresh
+  // AverageSkillCache.
+  std::int16_t AverageSkill() const;
+  // Throws std::out_of_range outside the squad.
+  TPlayer* Players(int index) const;
+  void BuildCalendar(int index, TListOfTeams& divisionTeams);
+  std::int32_t FormColor() const;
+  // A human coach leaves the club to the computer: salaries are capped at the
+  // players' demands and a negative cash becomes 0.
+  void ResetFinances();
+  // The club is run by a person (its coach is human and not on holiday).
+  static bool IsActiveHumanTeam(const TTeam* club);
+
+  // Line-up. SelectLineUp completes the selection from wanted numbers per
+  // position (goalkeepers, defenders, midfielders, forwards), counting the
+  // players already on the pitch or on the bench; with `bench` it also fills
+  // the bench. Sets SubstitutionsLeft; answers true.
+  bool SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
+                    std::int16_t forwards, bool bench);
+  // The squad has that many fit players in each position.
+  bool HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
+                     std::int16_t forwards) const;
+  // One match less of suspension and injury for every squad player.
+  void CountDownAbsences();
+  // Each player's skill drifts one point toward the band target - 5 to
+  // target + 5, in the direction of his trend.
+  void DevelopPlayers(std::int16_t target);
+
+  // Money. Every booking changes the cash and, for the seven categories, this
+  // season's total of the category.
+  void Book(std::int16_t category, std::int32_t amount);
+  // Salaries of the squad players not yet sold to another club.
+  std::int32_t WageBill() const;
+  void PayWages();
+  void PayInterest();
+  // One loan step more or less, in cash and debt alike; the callers decide
+  // whether the step may be taken.
+  void Borrow();
+  void Repay();
+
+  TTeamAttr Attr;
+  std::int16_t Id = 0;
+  TListOfPlayers Squad;
+  TCoach* Coach = nullptr;
+  TStadium Stadium;
+  std::int16_t Wins = 0, Draws = 0, Losses = 0;
+  std::int16_t GoalsFor = 0, GoalsAgainst = 0;
+  std::int16_t Points = 0;
+  std::array<std::int8_t, kSeasonRounds> RoundSlots{};
+  std::uint8_t OutOfCup = 0;
+  AccountBlock Accounts{};
+  std::int16_t SubstitutionsLeft = 0;
+  std::int16_t MatchGoals = 0;
+  std::array<std::int16_t, 4> LineStrength{};  // goalkeeper, defence, midfield, attack
+  std::int16_t AnnulledGoals = 0;
+  Real48 Form = 1.0L;
+  TTorLimitedList Events{50};  // TTeamEvent honours, oldest dropped
+  TListOfLastResults LastResults;
+  std::unique_ptr<TCalendar> Calendar;
+  std::int32_t Debt = 0;
+  std::int32_t Cash = 0;
+  std::int32_t StartingCash = 0;
+  long double PriceIndex = 0;
+  std::array<std::uint8_t, 4> PositionCounts{};
+  std::uint8_t ForeignCount = 0;
+  std::uint8_t SquadSize = 0;
+  AccountBlock LastSeasonAccounts{};
+  AccountBlock EarlierSeasonAccounts{};
+  std::int16_t LeagueTitles = 0;
+  std::int16_t CupTitles = 0;
+  std::int16_t AverageSkillCache = 0;  // not saved
+  std::int16_t PendingArrivals = 0;
+  std::int16_t PendingForeignArrivals = 0;
+
+ private:
+  struct LoadTag {};
+  explicit TTeam(LoadTag);
+};

@@ -1,0 +1,359 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/clock.h"
+#include "platform/qt_support.h"
+#include "platform/surface.h"
+#include "platform/system.h"
+#include "platform/test_driver.h"
+
+// The window of a form: shows the backing image and hands the window's
+// events to the form.
+class FormWidget : public QDialog {
+ public:
+  explicit FormWidget(Form* form) : form_(form) {}
+
+  void reject() override { form_->HandleEscape(); }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    form_->BackingSurface().Show(painter);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    form_->HandleCloseRequest();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    form_->HandleResize(width(), height());
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QDialog::moveEvent(event);
+    form_->HandleMove(x(), y());
+  }
+
+ private:
+  Form* form_;
+};
+
+namespace {
+// The forms on screen, the active one last.
+std::vector<Form*>& ShownForms() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+Form* ActiveForm() { return ShownForms().empty() ? nullptr : ShownForms().back(); }
+}  // namespace
+
+Form::Form(std::string name) : Control(nullptr, std::move(name), new FormWidget(this)) {
+  surface_ = std::make_unique<Surface>(
+      Widget(), [this] { return Color(); }, [this] { Fire(OnPaint); });
+  StoreVisible(false);
+  Control::SetColor(clBtnFace);
+  Font() = TFont("MS Sans Serif", 11);
+  Font().SetColor(clWindowText);
+  SetBounds(0, 0, 400, 300);
+  ApplyFrame();
+  Initialize();
+}
+
+Form::~Form() { std::erase(ShownForms(), this); }
+
+FormWidget* Form::Dialog() const { return static_cast<FormWidget*>(Widget()); }
+
+TCanvas& Form::Canvas() { return surface_->Canvas(); }
+
+void Form::RunCreate() {
+  if (created_) return;
+  created_ = true;
+  Fire(OnCreate);
+}
+
+int Form::CaptionBarHeight() const {
+  return borderStyle_ == TBorderStyle::bsNone ? 0 : CaptionHeight();
+}
+
+int Form::BorderWidth() const {
+  switch (borderStyle_) {
+    case TBorderStyle::bsNone:
+      return 0;
+    case TBorderStyle::bsSizeable:
+      return SizeableBorderWidth();
+    default:
+      return FixedBorderWidth();
+  }
+}
+
+int Form::ClientWidth() const { return std::max(0, Width() - 2 * BorderWidth()); }
+
+int Form::ClientHeight() const {
+  return std::max(0, Height() - CaptionBarHeight() - 2 * BorderWidth());
+}
+
+void Form::SetClientWidth(int width) {
+  SetBounds(Left(), Top(), width + 2 * BorderWidth(), Height());
+}
+
+void Form::SetClientHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height + CaptionBarHeight() + 2 * BorderWidth());
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+  StoreBounds(left, top, width, height);
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  if (borderStyle_ == TBorderStyle::bsSizeable) {
+    Dialog()->setMinimumSize(0, 0);
+    Dialog()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    Dialog()->setFixedSize(clientWidth, clientHeight);
+  }
+  Dialog()->setGeometry(left + BorderWidth(), top + CaptionBarHeight() + BorderWidth(), clientWidth,
+                        clientHeight);
+  surface_->Resize(clientWidth, clientHeight);
+}
+
+void Form::HandleResize(int clientWidth, int clientHeight) {
+  if (clientWidth != ClientWidth() || clientHeight != ClientHeight()) {
+    StoreBounds(Left(), Top(), clientWidth + 2 * BorderWidth(),
+                clientHeight + CaptionBarHeight() + 2 * BorderWidth());
+  }
+  surface_->Resize(clientWidth, clientHeight);
+}
+
+void Form::HandleMove(int clientLeft, int clientTop) {
+  StoreBounds(clientLeft - BorderWidth(), clientTop - CaptionBarHeight() - BorderWidth(), Width(),
+              Height());
+}
+
+void Form::SetBorderStyle(TBorderStyle style) {
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  borderStyle_ = style;
+  ApplyFrame();
+  // The client area keeps its size; the frame grows or shrinks around it.
+  SetBounds(Left(), Top(), clientWidth + 2 * BorderWidth(),
+            clientHeight + CaptionBarHeight() + 2 * BorderWidth());
+}
+
+void Form::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  ApplyFrame();
+}
+
+void Form::ApplyFrame() {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if (borderStyle_ == TBorderStyle::bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  const bool shown = Dialog()->isVisible();
+  Dialog()->setWindowFlags(flags);
+  if (shown) Dialog()->show();
+}
+
+void Form::SetPosition(TPosition position) { position_ = position; }
+
+void Form::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (Visible()) PlaceOnScreen();
+}
+
+void Form::PlaceOnScreen() {
+  if (windowState_ == TWindowState::wsMaximized) {
+    // As the old system maximised: the client area spans the screen below the
+    // caption bar, the border lies outside the screen.
+    SetBounds(-BorderWidth(), -BorderWidth(), ScreenWidth() + 2 * BorderWidth(),
+              ScreenHeight() + 2 * BorderWidth());
+  } else if (position_ == TPosition::poScreenCenter) {
+    SetBounds((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2, Width(), Height());
+  }
+}
+
+void Form::ApplyText() { Dialog()->setWindowTitle(ToQString(Text())); }
+
+void Form::ApplyColor() {
+  Control::ApplyColor();
+  Canvas().Brush().Color = Color();
+  surface_->Invalidate();
+}
+
+void Form::ApplyFont() {
+  Control::ApplyFont();
+  Canvas().Font() = Font();
+}
+
+void Form::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    if (visible) BringToFront();
+    return;
+  }
+  if (!visible) {
+    Conceal();
+    return;
+  }
+  RunCreate();
+  PlaceOnScreen();
+  Fire(OnShow);
+  StoreVisible(true);
+  Dialog()->show();
+  BringToFront();
+  ShownForms().push_back(this);
+  Activate();
+  surface_->PaintIfDirty();
+}
+
+void Form::Activate() { Fire(OnActivate); }
+
+void Form::BringToFront() {
+  // The offscreen platform of the tests has no stacking order to change.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  Dialog()->raise();
+  Dialog()->activateWindow();
+}
+
+void Form::Conceal() {
+  StoreVisible(false);
+  Dialog()->hide();
+  const bool wasActive = ActiveForm() == this;
+  std::erase(ShownForms(), this);
+  if (wasActive && ActiveForm() != nullptr) ActiveForm()->Activate();
+}
+
+bool Form::QueryClose() {
+  bool canClose = true;
+  if (!Fire(OnCloseQuery, canClose)) return false;
+  return canClose;
+}
+
+void Form::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (!Visible() || !QueryClose()) return;
+  Fire(OnClose);
+  Conceal();
+}
+
+void Form::HandleCloseRequest() { Close(); }
+
+void Form::HandleEscape() {
+  for (Control* control : Controls()) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (button != nullptr && button->Cancel() && button->Showing() && button->Enabled()) {
+      button->Click();
+      return;
+    }
+  }
+  Close();
+}
+
+TModalResult Form::ShowModal() {
+  if (modal_ || Visible()) throw std::logic_error("form " + Name() + " is shown already");
+  modalResult_ = mrNone;
+  modal_ = true;
+  Dialog()->setWindowModality(Qt::ApplicationModal);
+  SetVisible(true);
+  TestDriver::RunModalHandler(*this);
+  const std::int64_t start = Clock::Now();
+  bool given_up = false;
+  const auto giveUp = [&](const std::string& why) {
+    TestDriver::ReportFailure("The window " + Name() + " (" + Caption() + ") " + why + ".");
+    given_up = true;
+    modalResult_ = mrCancel;
+  };
+  RunMessageLoop(
+      [&] {
+        if (given_up) return true;
+        if (Application::Terminated()) {
+          modalResult_ = mrCancel;
+          return true;
+        }
+        if (modalResult_ != mrNone) {
+          if (QueryClose()) return true;
+          modalResult_ = mrNone;
+        }
+        if (!Visible()) {
+          modalResult_ = mrCancel;
+          return true;
+        }
+        if (TestDriver::Strict() && Clock::IsVirtual() &&
+            Clock::Now() - start > TestDriver::ModalTimeLimit()) {
+          giveUp("stayed open past the time limit");
+          return true;
+        }
+        return false;
+      },
+      [&] { giveUp("waits for an answer that nobody gives"); });
+  if (Visible()) {
+    Fire(OnClose);
+    Conceal();
+  }
+  Dialog()->setWindowModality(Qt::NonModal);
+  modal_ = false;
+  return modalResult_;
+}
+
+void Form::Invalidate() { surface_->Invalidate(); }
+
+void Form::Update() {
+  surface_->PaintIfDirty();
+  Control::Update();
+}
+
+std::vector<Control*> Form::Controls() const {
+  std::vector<Control*> all;
+  std::vector<const Control*> pending{this};
+  while (!pending.empty()) {
+    const Control* control = pending.back();
+    pending.pop_back();
+    for (Control* child : control->Children()) {
+      all.push_back(child);
+      pending.push_back(child);
+    }
+  }
+  return all;
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (Control* control : Controls()) {
+    if (control->Name() == name) return control;
+  }
+  return nullptr;
+}
+
+Control* Form::ActiveControl() const {
+  QWidget* focus = Dialog()->focusWidget();
+  for (Control* control : Controls()) {
+    if (control->Widget() == focus) return control;
+  }
+  return nullptr;
+}
+
+void Form::SetActiveControl(Control* control) {
+  if (control != nullptr) control->SetFocus();
+}
+
+TBitmap Form::Snapshot() {
+  surface_->PaintIfDirty();
+  Canvas().Flush();
+  return TBitmap(Dialog()->grab().toImage());
+}
+
+bool Form::SaveScreenshot(const std::string& path) { return Snapshot().SaveToPng(path); }

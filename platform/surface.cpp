@@ -1,0 +1,73 @@
+#include "platform/surface.h"
+
+#include <QMetaObject>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/qt_support.h"
+
+Surface::Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint)
+    : widget_(widget),
+      background_(std::move(background)),
+      paint_(std::move(paint)),
+      canvas_(&image_, [this] { widget_->update(); }) {}
+
+Surface::~Surface() {
+  *alive_ = false;
+  canvas_.Flush();
+}
+
+void Surface::Resize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == image_.width() && height == image_.height()) return;
+  canvas_.Flush();
+  QImage resized(width, height, QImage::Format_RGB32);
+  resized.fill(ToQColor(background_()));
+  if (!image_.isNull()) {
+    QPainter copy(&resized);
+    copy.drawImage(0, 0, image_);
+  }
+  image_ = resized;
+  canvas_.SetTarget(&image_);
+  Invalidate();
+}
+
+void Surface::Invalidate() {
+  dirty_ = true;
+  widget_->update();
+  if (queued_) return;
+  queued_ = true;
+  // Outside the widget's paint event, so OnPaint may do anything a handler
+  // may (even open the error box).
+  QMetaObject::invokeMethod(
+      widget_,
+      [this, alive = alive_] {
+        if (!*alive) return;
+        queued_ = false;
+        PaintIfDirty();
+      },
+      Qt::QueuedConnection);
+}
+
+void Surface::PaintIfDirty() {
+  if (dirty_ && !painting_) PaintNow();
+}
+
+void Surface::PaintNow() {
+  painting_ = true;
+  dirty_ = false;
+  canvas_.Flush();
+  image_.fill(ToQColor(background_()));
+  canvas_.SetNotify(false);
+  paint_();
+  canvas_.SetNotify(true);
+  canvas_.Flush();
+  painting_ = false;
+  widget_->update();
+}
+
+void Surface::Show(QPainter& painter) {
+  canvas_.Flush();
+  painter.drawImage(0, 0, image_);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Private to the platform layer: the backing image of a form or a paint box,
+// with its canvas and the OnPaint cycle.
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/colors.h"
+
+class QPainter;
+class QWidget;
+
+class Surface {
+ public:
+  // `background` gives the colour the image is erased with, `paint` runs the
+  // owner's OnPaint.
+  Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint);
+  ~Surface();
+
+  TCanvas& Canvas() { return canvas_; }
+  // A new size keeps what was drawn (at the top left) and repaints.
+  void Resize(int width, int height);
+  // Erases and repaints soon, from the message loop.
+  void Invalidate();
+  // Erases and repaints now when a repaint is pending.
+  void PaintIfDirty();
+  bool Dirty() const { return dirty_; }
+  // Shows the image (from the widget's paint event).
+  void Show(QPainter& painter);
+
+ private:
+  void PaintNow();
+
+  QWidget* widget_;
+  std::function<TColor()> background_;
+  std::function<void()> paint_;
+  QImage image_;
+  TCanvas canvas_;
+  bool dirty_ = true;
+  bool queued_ = false;
+  bool painting_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,120 @@
+#include "platform/test_driver.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "platform/qt_support.h"
+
+namespace {
+TestDriver::ModalHandler& Handler() {
+  static TestDriver::ModalHandler handler;
+  return handler;
+}
+
+std::function<void(const std::string&)>& Reporter() {
+  static std::function<void(const std::string&)> reporter;
+  return reporter;
+}
+
+bool strict = false;
+long long modalTimeLimit = 60LL * 60 * 1000;
+
+QWidget* KeyTarget(Form& form) {
+  QWidget* focus = form.Widget()->focusWidget();
+  return focus != nullptr ? focus : form.Widget();
+}
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+void SendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+TestDriver::ModalHandler TestDriver::SetModalHandler(ModalHandler handler) {
+  ModalHandler previous = std::move(Handler());
+  Handler() = std::move(handler);
+  return previous;
+}
+
+void TestDriver::RunModalHandler(Form& form) {
+  if (!Handler()) return;
+  // A copy: the handler may replace itself.
+  const ModalHandler handler = Handler();
+  try {
+    handler(form);
+  } catch (const std::exception& error) {
+    ReportFailure("The modal handler for " + form.Name() + " threw: " + error.what());
+  }
+}
+
+void TestDriver::SetFailureReporter(std::function<void(const std::string&)> reporter) {
+  Reporter() = std::move(reporter);
+}
+
+void TestDriver::ReportFailure(const std::string& message) {
+  if (Reporter()) {
+    Reporter()(message);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::abort();
+}
+
+bool TestDriver::Strict() { return strict; }
+void TestDriver::SetStrict(bool isStrict) { strict = isStrict; }
+long long TestDriver::ModalTimeLimit() { return modalTimeLimit; }
+void TestDriver::SetModalTimeLimit(long long milliseconds) { modalTimeLimit = milliseconds; }
+
+void TestDriver::PressKey(Form& form, Word key, TShiftState shift) {
+  QString text;
+  if (key == VK_RETURN) text = QStringLiteral("\r");
+  if (key == VK_ESCAPE) text = QString(QChar(0x1B));
+  if (key == VK_SPACE) text = QStringLiteral(" ");
+  SendKey(KeyTarget(form), QtKeyFromVirtualKey(key), ModifiersOf(shift), text);
+}
+
+void TestDriver::TypeText(Form& form, std::string_view text) {
+  for (char c : text) {
+    const QString typed = ToQString(std::string_view(&c, 1));
+    const char16_t upper = typed.toUpper().at(0).unicode();
+    const int qtKey = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9')
+                          ? upper
+                          : static_cast<int>(Qt::Key_unknown);
+    SendKey(KeyTarget(form), qtKey, Qt::NoModifier, typed);
+  }
+}
+
+void TestDriver::RequestClose(Form& form) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(form.Widget(), &close);
+}
+
+ScopedModalHandler::ScopedModalHandler(TestDriver::ModalHandler handler)
+    : previous_(TestDriver::SetModalHandler(std::move(handler))) {}
+
+ScopedModalHandler::~ScopedModalHandler() { TestDriver::SetModalHandler(std::move(previous_)); }
+
+std::string SaveTestScreenshot(Form& form, const std::string& name) {
+  const char* folder = std::getenv("TORVALO_SCREENSHOTS");
+  if (folder == nullptr || *folder == '\0') return {};
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+  return form.SaveScreenshot(path) ? path : std::string();
+}

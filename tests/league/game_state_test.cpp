@@ -1,0 +1,105 @@
+#include "league/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "league/division.h"
+#include "league/referee.h"
+#include "league_test_support.h"
+
+namespace {
+
+class GameStateTest : public LeagueTest {};
+
+TEST_F(GameStateTest, IdCounterStopsBeforePassing32767) {
+  Game().NextId = 32766;
+  EXPECT_EQ(NextObjectId(), 32766);
+  EXPECT_THROW(NextObjectId(), std::overflow_error);
+  EXPECT_EQ(Game().NextId, 32767);  // still fits the saved game's 16 bits
+  // A counter read from a damaged file never hands out 0 or less.
+  Game().NextId = 0;
+  EXPECT_THROW(NextObjectId(), std::overflow_error);
+}
+
+TEST_F(GameStateTest, LookUpsFindByIdAndKind) {
+  TTeam* alfa = MakeClub("Alfa");
+  TTeam* beta = MakeClub("Beta");
+  TCoach jobless;
+  Game().Coaches.Add(&jobless);
+  TListOfReferees referees;
+  TReferee* referee = Game().New<TReferee>(
+      "Pedro Proen\xE7"
+      "a",
+      "POR");
+  referees.Add(referee);
+  Game().Referees = &referees;
+  TListOfDivisions divisions;
+  divisions.CreateDefault();
+  divisions.Divisions(4)->Teams.Add(beta);
+  Game().Divisions = &divisions;
+
+  const std::int32_t player = beta->Players(5)->Id;
+  EXPECT_EQ(FindTeam(1, beta->Id), beta);
+  EXPECT_EQ(FindTeam(2, alfa->Coach->Id), alfa);
+  EXPECT_EQ(FindTeam(2, jobless.Id), nullptr);
+  EXPECT_EQ(FindTeam(3, player), beta);
+  EXPECT_EQ(FindTeam(3, alfa->Id), nullptr);
+  EXPECT_EQ(FindTeam(4, beta->Id), nullptr);
+  EXPECT_EQ(FindPlayer(1, player), beta->Players(5));
+  EXPECT_EQ(FindCoach(1, jobless.Id), &jobless);
+  EXPECT_EQ(FindReferee(1, referee->Id), referee);
+  EXPECT_EQ(FindDivisionOfTeam(1, beta->Id), divisions.Divisions(4));
+  EXPECT_EQ(FindDivisionOfTeam(1, alfa->Id), nullptr);
+  // Only kind 1 is known to the other look-ups.
+  EXPECT_EQ(FindPlayer(2, player), nullptr);
+  EXPECT_EQ(FindCoach(0, jobless.Id), nullptr);
+  EXPECT_EQ(FindReferee(2, referee->Id), nullptr);
+  EXPECT_EQ(FindDivisionOfTeam(3, beta->Id), nullptr);
+  // A 16-bit id matches its value widened with its sign.
+  beta->Id = -2;
+  EXPECT_EQ(FindTeam(1, -2), beta);
+  EXPECT_EQ(FindTeam(1, 65534), nullptr);
+
+  Game().Referees = nullptr;
+  Game().Divisions = nullptr;
+  Game().Coaches.Remove(&jobless);
+}
+
+TEST_F(GameStateTest, PlayersClubFollowsEveryMove) {
+  TTeam* alfa = MakeClub("Alfa");
+  TTeam* beta = MakeClub("Beta");
+  TPlayer* player = alfa->Players(7);
+  EXPECT_EQ(player->Team(), alfa);
+
+  // Sold from the squad window but not yet moved: the seller still holds him.
+  player->BuyerId = beta->Id;
+  EXPECT_EQ(player->Team(), alfa);
+  alfa->RemovePlayer(player);
+  EXPECT_EQ(player->Team(), nullptr);
+  beta->AddPlayer(player);
+  EXPECT_EQ(player->Team(), beta);
+
+  // Held by two squads at once, the first club of the list answers.
+  alfa->AddPlayer(player);
+  EXPECT_EQ(player->Team(), alfa);
+  // A squad changed behind the clubs' backs is noticed too.
+  alfa->Squad.Remove(player);
+  EXPECT_EQ(player->Team(), beta);
+}
+
+TEST_F(GameStateTest, ReplaceGameSwapsTheWholeState) {
+  MakeClub("Alfa");
+  auto fresh = std::make_unique<GameState>();
+  GameState* freshGame = fresh.get();
+  auto old = ReplaceGame(std::move(fresh));
+  EXPECT_EQ(&Game(), freshGame);
+  EXPECT_EQ(Game().AllTeams.Count(), 0);
+  EXPECT_EQ(Game().NextId, 1);
+  EXPECT_EQ(FindTeam(1, 1), nullptr);
+  ReplaceGame(std::move(old));
+  EXPECT_EQ(Game().AllTeams.Count(), 1);
+  EXPECT_THROW(ReplaceGame(nullptr), std::invalid_argument);
+}
+
+}  // namespace

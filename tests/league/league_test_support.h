@@ -1,0 +1,140 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/country_test_support.h"
+#include "foundation/team_file.h"
+#include "league/coach.h"
+#include "league/game_state.h"
+#include "league/game_ui.h"
+#include "league/player.h"
+#include "league/team.h"
+#include "platform/binary_file.h"
+#include "platform/file_error.h"
+
+// Answers the engine's windows from a script and records what was shown.
+class ScriptedUi : public GameUi {
+ public:
+  struct ObjectList {
+    std::string title;
+    std::int32_t columns, extra, flags;
+    int rows;
+  };
+
+  TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
+                             std::int32_t flags, TTorList& list) override {
+    objectLists.push_back({title, columns, extra, flags, list.Count()});
+    return nullptr;
+  }
+  bool RunCoachProfile(TCoach& /*coach*/) override {
+    ++profiles;
+    return profileAnswer;
+  }
+  TPlayer* ShowObservedPlayers(TCoach& coach) override {
+    observedWindows.push_back(coach.Observed.Count());
+    return observedAnswer;
+  }
+  void ShowStadium(TTeam& /*club*/, TStadium& /*stadium*/, bool /*mayBuild*/) override {
+    ADD_FAILURE() << "unexpected stadium window";
+  }
+  void SetProgress(std::int32_t position) override { progress.push_back(position); }
+
+  std::vector<ObjectList> objectLists;
+  int profiles = 0;
+  bool profileAnswer = true;
+  std::vector<int> observedWindows;  // the observed count each time the window opened
+  TPlayer* observedAnswer = nullptr;
+  std::vector<std::int32_t> progress;
+};
+
+// A fresh game with the countries of CountryWorld (Bosman: ESP, POR, FRA;
+// PLOP: POR, BRA, ANG) and the scripted windows; put back afterwards.
+class LeagueTest : public testing::Test {
+ protected:
+  LeagueTest() : previous_(ReplaceGame(std::make_unique<GameState>())) { SetGameUi(&ui); }
+  ~LeagueTest() override {
+    SetGameUi(nullptr);
+    ReplaceGame(std::move(previous_));
+  }
+
+  CountryWorld countries;
+  ScriptedUi ui;
+
+ private:
+  std::unique_ptr<GameState> previous_;
+};
+
+struct PlayerEntry {
+  std::string name;
+  int position;
+  std::string country = "POR";
+  int star = 0;
+};
+
+// The bytes of a team file with these players and coach.
+inline std::vector<std::uint8_t> TeamFileBytes(const std::string& shortName,
+                                               const std::string& country,
+                                               const std::vector<PlayerEntry>& players,
+                                               const std::string& coach = "Treinador") {
+  TTeamFile team;
+  team.Team.LongName = "Clube " + shortName;
+  team.Team.ShortName = shortName;
+  team.Team.Country = country;
+  team.Team.ForeColor = 0x000000FF;
+  team.Team.BackColor = 0x00FFFF00;
+  for (const PlayerEntry& entry : players) {
+    TPlayerAttr& player = team.Players.emplace_back();
+    player.SetName(entry.name);
+    player.Position = static_cast<std::uint8_t>(entry.position);
+    player.Country = entry.country;
+    player.Star = static_cast<std::int8_t>(entry.star);
+  }
+  team.Coach.Name = coach;
+  BinaryFile file = BinaryFile::CreateWrite(shortName + ".tvt");
+  team.SaveToFile(file);
+  return file.Bytes();
+}
+
+// Fourteen Portuguese players: 2 goalkeepers, 4 defenders, 4 midfielders, 4 forwards.
+inline std::vector<PlayerEntry> FourteenPlayers(const std::string& prefix) {
+  std::vector<PlayerEntry> players;
+  const int positions[14] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+  for (int i = 0; i < 14; ++i) players.push_back({prefix + std::to_string(i), positions[i]});
+  return players;
+}
+
+// A club of the game read from a team file, in AllTeams.
+inline TTeam* MakeClub(const std::string& shortName, const std::string& country = "POR",
+                       std::vector<PlayerEntry> players = {}) {
+  if (players.empty()) players = FourteenPlayers(shortName);
+  BinaryFile file =
+      BinaryFile::FromBytes(shortName + ".tvt", TeamFileBytes(shortName, country, players));
+  TTeam* club = Game().New<TTeam>();
+  club->ReadTeamFile(file);
+  Game().AllTeams.Add(club);
+  return club;
+}
+
+// The bytes `save` writes.
+template <class Save>
+std::vector<std::uint8_t> Written(Save save) {
+  BinaryFile file = BinaryFile::CreateWrite("saved.t98");
+  save(file);
+  return file.Bytes();
+}
+
+// Every proper prefix of `bytes` makes `load` throw FileError.
+template <class Load>
+void ExpectEveryCutFails(const std::vector<std::uint8_t>& bytes, Load load) {
+  for (std::size_t size = 0; size < bytes.size(); ++size) {
+    BinaryFile file = BinaryFile::FromBytes(
+        "cut.t98", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + size));
+    EXPECT_THROW(load(file), FileError) << "cut at " << size << " of " << bytes.size();
+  }
+}

@@ -1,0 +1,149 @@
+#include "league/referee.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/country.h"
+#include "foundation/country_test_support.h"
+#include "league/fresh_game.h"
+#include "league/team.h"
+#include "platform/binary_file.h"
+#include "platform/file_error.h"
+
+namespace {
+
+class RefereeFile : public ::testing::Test {
+ protected:
+  void WriteRefereeFile(const std::vector<std::string>& entries, const char* name = "referee.txe") {
+    WriteListFile(world.folder / name, entries);
+  }
+
+  CountryWorld world;
+  FreshGame game;
+  TListOfReferees referees;
+};
+
+TEST_F(RefereeFile, ReadsCodeAndNameOfEveryEntry) {
+  const std::string longName(45, 'x');
+  WriteRefereeFile({"Referee", "POR Jo\xE3o Pinto", "ES", "", "FRA " + longName});
+  ASSERT_TRUE(referees.LoadFromRefereeFile());
+  ASSERT_EQ(referees.Count(), 3);
+  EXPECT_EQ(referees.Referees(0)->Attr.Country, "POR");
+  EXPECT_EQ(referees.Referees(0)->Attr.Name, "Jo\xE3o Pinto");
+  EXPECT_EQ(referees.Referees(1)->Attr.Country, "ES");
+  EXPECT_EQ(referees.Referees(1)->Attr.Name, "");
+  EXPECT_EQ(referees.Referees(2)->Attr.Name, longName.substr(0, 40));
+  // The referees are the first objects of a new game.
+  EXPECT_EQ(referees.Referees(0)->Id, 1);
+  EXPECT_EQ(referees.Referees(2)->Id, 3);
+  EXPECT_EQ(referees.Referees(2)->Free, 1);
+  EXPECT_FALSE(StartAborted);
+  EXPECT_TRUE(world.messages.shown.empty());
+}
+
+TEST_F(RefereeFile, IsFoundWhateverTheCaseOfItsName) {
+  WriteRefereeFile({"Referee", "POR Pinto"}, "REFEREE.TXE");
+  EXPECT_TRUE(referees.LoadFromRefereeFile());
+  EXPECT_EQ(referees.Count(), 1);
+}
+
+TEST_F(RefereeFile, AnUnusableFileIsToldAndAbortsTheStart) {
+  const struct {
+    std::vector<std::string> entries;  // none: no file at all
+    const char* caption;
+  } cases[] = {
+      {{}, "Ficheiro n\xE3o encontrado"},
+      {{"referee", "POR Pinto"}, "Ficheiro inv\xE1lido"},
+      {{"Country", "POR Pinto"}, "Ficheiro inv\xE1lido"},
+  };
+  for (const auto& c : cases) {
+    if (!c.entries.empty()) WriteRefereeFile(c.entries);
+    StartAborted = false;
+    world.messages.shown.clear();
+    EXPECT_FALSE(referees.LoadFromRefereeFile()) << c.caption;
+    EXPECT_TRUE(StartAborted);
+    EXPECT_EQ(referees.Count(), 0);
+    ASSERT_EQ(world.messages.shown.size(), 1u);
+    EXPECT_EQ(world.messages.shown[0].first, c.caption);
+    EXPECT_EQ(world.messages.shown[0].second, "referee.txe");
+  }
+  // A file that ends before its header is complete is invalid too.
+  BinaryFile file = BinaryFile::CreateWrite(world.folder / "referee.txe");
+  file.WriteU8(7);
+  file.Commit();
+  world.messages.shown.clear();
+  EXPECT_FALSE(referees.LoadFromRefereeFile());
+  EXPECT_EQ(world.messages.shown.at(0).first, "Ficheiro inv\xE1lido");
+}
+
+TEST_F(RefereeFile, AnEntryCutShortIsAFileError) {
+  WriteRefereeFile({"Referee", "POR Pinto"});
+  BinaryFile file = BinaryFile::OpenRead(world.folder / "referee.txe");
+  std::vector<std::uint8_t> bytes = file.Bytes();
+  bytes.pop_back();
+  BinaryFile cut = BinaryFile::CreateWrite(world.folder / "referee.txe");
+  cut.WriteBytes(bytes.data(), bytes.size());
+  cut.Commit();
+  EXPECT_THROW(referees.LoadFromRefereeFile(), FileError);
+}
+
+TEST_F(RefereeFile, RecordReadsBackWithItsIdAndShowsTheCountry) {
+  TReferee* referee = Game().New<TReferee>("Jorge Coroado", "POR");
+  referee->Free = 0;
+  BinaryFile out = BinaryFile::CreateWrite("jogo.t98");
+  ASSERT_TRUE(referee->SaveToFile(out));
+  BinaryFile in = BinaryFile::FromBytes("jogo.t98", out.Bytes());
+  const TReferee* read = TReferee::LoadFromFile(in);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(read->Id, referee->Id);
+  EXPECT_EQ(read->Free, 0);
+  EXPECT_EQ(read->Attr.Name, "Jorge Coroado");
+  EXPECT_EQ(read->NameWithCountry(), "Jorge Coroado (Portugal)");
+  EXPECT_EQ(read->Describe(0), std::string(1, '\0') + "Jorge Coroado (Portugal)\t");
+
+  const TReferee unknown("Zeca", "XYZ");
+  EXPECT_EQ(unknown.NameWithCountry(), "Zeca");
+
+  BinaryFile cut = BinaryFile::FromBytes("jogo.t98", {out.Bytes().begin(), out.Bytes().end() - 1});
+  EXPECT_THROW(TReferee::LoadFromFile(cut), FileError);
+}
+
+class ChoosingReferees : public ::testing::Test {
+ protected:
+  // One referee per code, in this order, all free.
+  void Officials(std::initializer_list<const char*> codes) {
+    for (const char* code : codes) referees.Add(Game().New<TReferee>(code, code));
+  }
+  std::string Chosen(const TTeam& home, const TTeam& away) {
+    const TReferee* referee = referees.ChooseReferee(home, away);
+    return referee == nullptr ? "none" : referee->Attr.Country.str();
+  }
+
+  FreshGame game;
+  TListOfReferees referees;
+  TTeam* porto = FreshGame::NewClub("Porto", "POR");
+  TTeam* braga = FreshGame::NewClub("Braga", "POR");
+  TTeam* betis = FreshGame::NewClub("Betis", "ESP");
+};
+
+TEST_F(ChoosingReferees, PrefersTheClubsOwnCountryThenAThirdOne) {
+  Officials({"ESP", "FRA", "POR", "POR"});
+  EXPECT_EQ(Chosen(*porto, *braga), "POR");
+  EXPECT_EQ(referees.Referees(2)->Free, 0);
+  EXPECT_EQ(Chosen(*porto, *braga), "POR");
+  EXPECT_EQ(Chosen(*porto, *braga), "ESP");  // no Portuguese referee left
+  EXPECT_EQ(Chosen(*porto, *braga), "FRA");
+  EXPECT_EQ(Chosen(*porto, *braga), "none");
+}
+
+TEST_F(ChoosingReferees, NeverGivesAClubsOwnCountryToAnInternationalGame) {
+  Officials({"POR", "ESP", "POR"});
+  EXPECT_EQ(Chosen(*porto, *betis), "none");
+  for (Handle item : referees.Handles()) EXPECT_EQ(static_cast<TReferee*>(item)->Free, 1);
+  Officials({"ITA"});
+  EXPECT_EQ(Chosen(*betis, *porto), "ITA");
+}
+
+}  // namespace

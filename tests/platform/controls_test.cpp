@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/check_box.h"
+#include "platform/edit.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/form.h"
+#include "platform/keys.h"
+#include "platform/test_driver.h"
+
+TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
+  struct Case {
+    int maxLength;
+    TEditCharCase charCase;
+    bool readOnly;
+    const char* typed;
+    const char* expected;
+  };
+  for (const Case& c : {Case{8, TEditCharCase::ecUpperCase, false, "jo\xE3o silva", "JO\xC3O SIL"},
+                        Case{0, TEditCharCase::ecNormal, false, "Jo\xE3o", "Jo\xE3o"},
+                        Case{5, TEditCharCase::ecNormal, true, "abc", "ab"}}) {
+    SCOPED_TRACE(c.typed);
+    Form form("selectGameDlg");
+    Edit edit(form, "textGameName");
+    edit.SetMaxLength(c.maxLength);
+    edit.SetCharCase(c.charCase);
+    edit.SetText(c.readOnly ? "ab" : "");
+    edit.SetReadOnly(c.readOnly);
+    int changes = 0;
+    edit.OnChange = [&] { ++changes; };
+    form.Show();
+    edit.SetFocus();
+    TestDriver::TypeText(form, c.typed);
+    EXPECT_EQ(edit.Text(), c.expected);
+    EXPECT_EQ(changes > 0, !c.readOnly);
+    form.Close();
+  }
+}
+
+TEST(Keys, FormSeesVirtualKeysFirstAndEnterAndEscapePressTheirButtons) {
+  Form form("prepareGameDlg");
+  Edit edit(form, "inputText");
+  Button ok(form, "OKBtn");
+  Button cancel(form, "CancelBtn");
+  ok.SetDefault(true);
+  cancel.SetCancel(true);
+  std::vector<std::string> log;
+  ok.OnClick = [&] { log.push_back("ok"); };
+  cancel.OnClick = [&] { log.push_back("cancel"); };
+  form.OnKeyDown = [&](Word& key, TShiftState shift) {
+    log.push_back(std::to_string(key) + (shift & ssCtrl ? "^" : ""));
+    if (key == VK_F1 || key == 'Q') key = 0;  // consumed: the edit never sees them
+  };
+  form.Show();
+  edit.SetFocus();
+  TestDriver::PressKey(form, VK_F1);
+  TestDriver::TypeText(form, "aq");
+  TestDriver::PressKey(form, 'N', ssCtrl);
+  TestDriver::PressKey(form, VK_RETURN);
+  TestDriver::PressKey(form, VK_ESCAPE);
+  EXPECT_EQ(edit.Text(), "a");
+  EXPECT_EQ(log, (std::vector<std::string>{"112", "65", "81", "78^", "13", "ok", "27", "cancel"}));
+  form.Close();
+}
+
+TEST(CheckControls, ChangesRunOnClickAndRadiosExcludeEachOther) {
+  Form form("selectGameDlg");
+  CheckBox box(form, "checkSound");
+  RadioButton first(form, "RadioNewGame");
+  RadioButton second(form, "RadioContinueGame");
+  std::vector<std::string> log;
+  box.OnClick = [&] { log.push_back(box.Checked() ? "box on" : "box off"); };
+  first.OnClick = [&] { log.push_back("first"); };
+  second.OnClick = [&] { log.push_back("second"); };
+  form.Show();
+  box.Click();
+  box.SetChecked(false);
+  box.SetChecked(false);  // no change, no event
+  first.SetChecked(true);
+  second.Click();
+  second.Click();  // already checked
+  EXPECT_FALSE(first.Checked());
+  EXPECT_TRUE(second.Checked());
+  box.SetEnabled(false);
+  box.Click();  // a disabled control takes no click
+  EXPECT_EQ(log, (std::vector<std::string>{"box on", "box off", "first", "second"}));
+  form.Close();
+}
+
+TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
+  Form form("galleryDlg");
+  form.SetCaption("Controlos");
+  form.SetBorderStyle(TBorderStyle::bsDialog);
+  form.SetClientWidth(420);
+  form.SetClientHeight(230);
+  form.SetPosition(TPosition::poScreenCenter);
+  Label title(form, "textGameName");
+  title.SetBounds(10, 8, 0, 0);
+  title.Font() = TFont("Arial", 20, true);
+  title.Font().SetColor(clNavy);
+  title.SetCaption("Torvalo 98 \x96 S\xE9rie");
+  Edit edit(form, "textGameName2");
+  edit.SetBounds(10, 44, 120, 22);
+  edit.SetText("BENFICA");
+  SpinEdit spin(form, "spinNewSalary");
+  spin.SetBounds(140, 44, 80, 22);
+  spin.SetMinValue(50);
+  spin.SetMaxValue(500);
+  spin.SetValue(900);  // beyond the maximum: kept to it
+  GroupBox group(form, "groupBoxSubstitution");
+  group.SetBounds(10, 76, 200, 80);
+  group.SetCaption("Substitui\xE7\xF5" "es");
+  RadioButton first(group, "RadioNewGame");
+  first.SetBounds(10, 20, 180, 20);
+  first.SetCaption("Quero come\xE7" "ar um jogo");
+  first.SetChecked(true);
+  CheckBox box(group, "checkSound");
+  box.SetBounds(10, 48, 180, 20);
+  box.SetCaption("Habilitar som");
+  Panel panel(form, "PanelPlayer");
+  panel.SetBounds(230, 44, 180, 50);
+  panel.SetColor(clAqua);
+  panel.SetCaption("Painel");
+  Bevel bevel(form, "Bevel1");
+  bevel.SetBounds(225, 100, 190, 60);
+  PaintBox paint(form, "PaintBoxStadium");
+  paint.SetBounds(235, 106, 60, 48);
+  paint.SetColor(clGray);
+  paint.OnPaint = [&] {
+    paint.Canvas().Brush().Color = clGreen;
+    paint.Canvas().Ellipse(5, 5, 55, 43);
+  };
+  BitBtn ok(form, "OKBtn");
+  ok.SetKind(TBitBtnKind::bkOK);
+  ok.SetBounds(220, 190, 90, 28);
+  BitBtn cancel(form, "CancelBtn");
+  cancel.SetKind(TBitBtnKind::bkCancel);
+  cancel.SetBounds(320, 190, 90, 28);
+  Button plain(form, "Button1");
+  plain.SetBounds(10, 190, 90, 28);
+  plain.SetCaption("Plantel");
+  plain.SetEnabled(false);
+
+  form.Show();
+  SaveTestScreenshot(form, "controls_gallery");
+  const TBitmap shot = form.Snapshot();
+  EXPECT_EQ(spin.Value(), 500);
+  EXPECT_EQ(shot.Pixel(240, 50), clAqua) << "the panel's own colour";
+  EXPECT_EQ(shot.Pixel(238, 108), clGray) << "the paint box's erase colour";
+  EXPECT_EQ(shot.Pixel(265, 130), clGreen) << "drawn by the paint box's OnPaint";
+  EXPECT_EQ(shot.Pixel(2, 2), ColorToRGB(clBtnFace)) << "the form's own colour";
+  // The title's text is navy somewhere within its auto-sized box.
+  bool navy = false;
+  for (int y = title.Top(); y < title.Top() + title.Height(); ++y) {
+    for (int x = title.Left(); x < title.Left() + title.Width(); ++x) navy |= shot.Pixel(x, y) == clNavy;
+  }
+  EXPECT_TRUE(navy);
+  EXPECT_GT(title.Width(), 100);
+  form.Close();
+}
