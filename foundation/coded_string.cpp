@@ -1,6 +1,7 @@
 #include "foundation/coded_string.h"
 
 #include "platform/binary_file.h"
+#include "platform/file_error.h"
 #include "platform/text.h"
 
 namespace {
@@ -54,6 +55,14 @@ std::string ReadDoublyCodedString(BinaryFile& file, std::size_t capacity) {
   std::string text = ReadCodedString(file);
   DecodeString(text);
   return CutToCapacity(text, capacity);
+}
+
+std::optional<std::string> ReadListFileHeader(BinaryFile& file) {
+  try {
+    return ReadDoublyCodedString(file);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
 }
 
 void LastIOResult() {}

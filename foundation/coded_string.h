@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class BinaryFile;
@@ -21,6 +22,9 @@ std::string ReadCodedString(BinaryFile& file, std::size_t capacity = 255);
 // Texts coded twice (the country list, the groups, the referee list).
 void WriteDoublyCodedString(BinaryFile& file, const std::string& text);
 std::string ReadDoublyCodedString(BinaryFile& file, std::size_t capacity = 255);
+// The first string of a list file (coded twice), or nothing when the file
+// ends inside it.
+std::optional<std::string> ReadListFileHeader(BinaryFile& file);
 
 // Clears the pending file error; the platform's file operations report their
 // outcome directly, so nothing is ever pending.

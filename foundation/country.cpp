@@ -34,20 +34,6 @@ std::string EntryName(const std::string& entry) {
   return entry.size() > kCodeLength + 1 ? entry.substr(kCodeLength + 1) : std::string();
 }
 
-// The first string of a list file, or nothing when the file ends inside it.
-std::optional<std::string> ReadHeader(BinaryFile& file) {
-  try {
-    return ReadDoublyCodedString(file);
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
-}
-
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string DataFilePath(const std::string& name) {
   return FindPath(DataDirectory, name).value_or(JoinPath(DataDirectory, name));
 }
@@ -59,7 +45,7 @@ std::string TCountry::Describe(std::int32_t) const { return Name; }
 std::unique_ptr<TListOfCountries> TListOfCountries::LoadFromFile(const std::string& path) {
   auto list = std::make_unique<TListOfCountries>();
   auto file = BinaryFile::TryOpenRead(path);
-  if (file && ReadHeader(*file) == kCountryListHeader) {
+  if (file && ReadListFileHeader(*file) == kCountryListHeader) {
     while (!file->AtEnd()) {
       const std::string entry = ReadDoublyCodedString(*file);
       const std::string code = EntryCode(entry);
@@ -139,16 +125,16 @@ TListOfBosmanCountries::TListOfBosmanCountries(const std::string& path, std::str
                                                const TListOfCountries& all) {
   auto file = BinaryFile::TryOpenRead(path);
   if (!file) {
-    Messages().ShowInformation("Ficheiro n\xE3o encontrado", FileNameOf(path));
+    ReportFileNotFound(path);
   } else if (!ReadMembers(*file, header, all)) {
     Clear();
-    Messages().ShowInformation("Ficheiro inv\xE1lido", FileNameOf(path));
+    ReportInvalidFile(path);
   }
 }
 
 bool TListOfBosmanCountries::ReadMembers(BinaryFile& file, std::string_view header,
                                          const TListOfCountries& all) {
-  if (ReadHeader(file) != header) return false;
+  if (ReadListFileHeader(file) != header) return false;
   try {
     while (!file.AtEnd()) {
       if (TCountry* member = all.Find(FindBy::Code, EntryCode(ReadDoublyCodedString(file))))

@@ -13,6 +13,11 @@ class MessageBoxSink : public MessageSink {
 
 MessageSink* registered = nullptr;
 
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 void SetMessageSink(MessageSink* sink) { registered = sink; }
@@ -20,4 +25,12 @@ void SetMessageSink(MessageSink* sink) { registered = sink; }
 MessageSink& Messages() {
   static MessageBoxSink messageBox;
   return registered != nullptr ? *registered : messageBox;
+}
+
+void ReportFileNotFound(const std::string& path) {
+  Messages().ShowInformation("Ficheiro n\xE3o encontrado", FileNameOf(path));
+}
+
+void ReportInvalidFile(const std::string& path) {
+  Messages().ShowInformation("Ficheiro inv\xE1lido", FileNameOf(path));
 }

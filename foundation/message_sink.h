@@ -14,3 +14,8 @@ class MessageSink {
 // nullptr restores the default.
 void SetMessageSink(MessageSink* sink);
 MessageSink& Messages();
+
+// A data file that is missing or does not begin as it should, told with its
+// name as the text.
+void ReportFileNotFound(const std::string& path);
+void ReportInvalidFile(const std::string& path);

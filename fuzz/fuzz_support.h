@@ -4,11 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "foundation/country.h"
 #include "foundation/message_sink.h"
+#include "foundation/nationality.h"
 
 // Readers that take a path get the input through a file of this process's own
 // scratch folder; messages meant for the person are swallowed.
@@ -38,3 +43,35 @@ class FuzzScratch {
   std::filesystem::path folder_;
   SilentSink silent_;
 };
+
+// The country list a team file's codes are checked against, made anew for
+// every input so that the substitutes of one input never reach the next.
+// An unknown code is answered "POR" without a window; no settings file is
+// open, so the answers are kept for the run only.
+class FuzzCountries {
+ public:
+  FuzzCountries() { SetUnknownCountryResolver(&resolver_); }
+
+  void Reset() {
+    Countries = std::make_unique<TListOfCountries>();
+    Countries->AddNew("PORTUGAL", "POR");
+    Countries->AddNew("Espanha", "ESP");
+    Countries->AddNew("Brasil", "BRA");
+  }
+
+ private:
+  class AnswerPortugal : public UnknownCountryResolver {
+   public:
+    std::string ResolveCountry(const std::string&, const std::string&) override { return "POR"; }
+  };
+  AnswerPortugal resolver_;
+};
+
+inline std::vector<std::uint8_t> FuzzBytes(const std::uint8_t* data, std::size_t size) {
+  return std::vector<std::uint8_t>(data, data + size);
+}
+
+// A broken invariant is a finding like a crash.
+inline void FuzzRequire(bool holds) {
+  if (!holds) std::abort();
+}

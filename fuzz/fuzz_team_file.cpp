@@ -1,18 +1,36 @@
-// The game's team-file reader on arbitrary bytes: it may refuse, never crash.
+// The game's team-file reader on arbitrary bytes: it may refuse, never crash,
+// and what it reads is written back so that it reads the same again.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/team_file.h"
+#include "fuzz_support.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 
+namespace {
+std::vector<std::uint8_t> Saved(const TTeamFile& team) {
+  BinaryFile out = BinaryFile::CreateWrite("fuzz.tvt");
+  team.SaveToFile(out);
+  return out.Bytes();
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  BinaryFile file = BinaryFile::FromBytes("fuzz.tvt", std::vector<std::uint8_t>(data, data + size));
+  static FuzzCountries countries;
+  countries.Reset();
+  BinaryFile file = BinaryFile::FromBytes("fuzz.tvt", FuzzBytes(data, size));
   TTeamFile team;
   try {
     team.LoadFromFile(file);
   } catch (const FileError&) {
+    return 0;
   }
+  const std::vector<std::uint8_t> saved = Saved(team);
+  BinaryFile again = BinaryFile::FromBytes("fuzz.tvt", saved);
+  TTeamFile reread;
+  reread.LoadFromFile(again);
+  FuzzRequire(again.AtEnd() && Saved(reread) == saved);
   return 0;
 }

@@ -23,19 +23,6 @@ constexpr char kRefereeFileName[] = "referee.txe";
 constexpr char kRefereeFileHeader[] = "Referee";
 constexpr std::size_t kCodeLength = 3;
 
-std::optional<std::string> ReadHeader(BinaryFile& file) {
-  try {
-    return ReadDoublyCodedString(file);
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
-}
-
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A character of a name, 0 past its end.
 int CharacterAt(const std::string& text, std::size_t index) {
   return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
@@ -83,12 +70,12 @@ bool TListOfReferees::LoadFromRefereeFile(const std::string& path) {
   auto file = BinaryFile::TryOpenRead(path);
   if (!file) {
     StartAborted = true;
-    Messages().ShowInformation("Ficheiro n\xE3o encontrado", FileNameOf(path));
+    ReportFileNotFound(path);
     return false;
   }
-  if (ReadHeader(*file) != kRefereeFileHeader) {
+  if (ReadListFileHeader(*file) != kRefereeFileHeader) {
     StartAborted = true;
-    Messages().ShowInformation("Ficheiro inv\xE1lido", FileNameOf(path));
+    ReportInvalidFile(path);
     return false;
   }
   while (!file->AtEnd()) {

@@ -1,11 +1,11 @@
 #include "platform/application.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -24,8 +24,7 @@ std::string& TitleStore() {
 }
 }  // namespace
 
-Application::Application(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
   instance = this;
   // One style everywhere, so windows look and measure alike on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -61,14 +60,29 @@ bool Application::Terminated() { return terminated; }
 
 void Application::ProcessMessages() { ProcessMessagesNow(); }
 
+namespace {
+// The test program's own settings folder, removed when the program ends.
+std::filesystem::path& TestFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void RemoveTestFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(TestFolder(), ignored);
+}
+}  // namespace
+
 void PrepareTestEnvironment() {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("QT_FONT_DPI", "96", 1);
   setenv("QT_SCALE_FACTOR", "1", 1);
   unsetenv("QT_QPA_PLATFORMTHEME");
-  auto dir = std::filesystem::temp_directory_path() /
-             ("torvalo-test-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("torvalo-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  TestFolder() = dir;
+  std::atexit(RemoveTestFolder);
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);

@@ -34,6 +34,7 @@ class Application {
 };
 
 // Prepares a test program: offscreen platform, the virtual clock, a fixed
-// screen of 1024 x 768, the bundled fonts, a temporary XDG_CONFIG_HOME and
-// strict modal windows (see TestDriver). Call before creating the Application.
+// screen of 1024 x 768, a fixed font resolution (the Liberation fonts the
+// set-up installs), a temporary XDG_CONFIG_HOME and strict modal windows (see
+// TestDriver). Call before creating the Application.
 void PrepareTestEnvironment();

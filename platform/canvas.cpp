@@ -45,8 +45,7 @@ QPainter& TCanvas::Painter(bool forText) const {
   if (pen_.Style == PenStyle::psClear) {
     painter.setPen(Qt::NoPen);
   } else {
-    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                               Qt::NoPen};
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::NoPen};
     QPen pen(ToQColor(pen_.Color));
     pen.setWidth(std::max(1, pen_.Width));
     pen.setStyle(kStyles[static_cast<int>(pen_.Style)]);

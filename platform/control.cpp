@@ -187,9 +187,7 @@ void Control::SetVisible(bool visible) {
 
 void Control::ApplyVisible() { widget_->setVisible(visible_); }
 
-bool Control::Showing() const {
-  return visible_ && (parent_ == nullptr || parent_->Showing());
-}
+bool Control::Showing() const { return visible_ && (parent_ == nullptr || parent_->Showing()); }
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -245,7 +243,8 @@ void Control::ApplyColor() {
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(color_));
   widget_->setPalette(palette);
-  widget_->setAutoFillBackground(true);
+  // With the parent's colour the parent's own background shows through.
+  widget_->setAutoFillBackground(!parentColor_);
 }
 
 void Control::SetText(const std::string& text) {

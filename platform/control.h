@@ -132,7 +132,6 @@ class Control {
   void Initialize();
   void StoreBounds(int left, int top, int width, int height);
   void StoreVisible(bool visible) { visible_ = visible; }
-  void StoreText(const std::string& text) { text_ = text; }
 
  private:
   friend class ControlEventFilter;

@@ -16,7 +16,8 @@
 class TFont {
  public:
   TFont() = default;
-  TFont(std::string name, int size, bool bold = false) : name_(std::move(name)), size_(size), bold_(bold) {}
+  TFont(std::string name, int size, bool bold = false)
+      : name_(std::move(name)), size_(size), bold_(bold) {}
   TFont(const TFont& other) { CopyValues(other); }
   TFont& operator=(const TFont& other);
   bool operator==(const TFont& other) const;

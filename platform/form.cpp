@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/clock.h"
+#include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/surface.h"
 #include "platform/system.h"
@@ -39,7 +40,7 @@ class FormWidget : public QDialog {
   }
   void moveEvent(QMoveEvent* event) override {
     QDialog::moveEvent(event);
-    form_->HandleMove(x(), y());
+    form_->HandleMove(geometry().x(), geometry().y());
   }
 
  private:
@@ -352,6 +353,9 @@ void Form::SetActiveControl(Control* control) {
 
 TBitmap Form::Snapshot() {
   surface_->PaintIfDirty();
+  for (Control* control : Controls()) {
+    if (auto* box = dynamic_cast<PaintBox*>(control)) box->Update();
+  }
   Canvas().Flush();
   return TBitmap(Dialog()->grab().toImage());
 }

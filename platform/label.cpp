@@ -42,6 +42,16 @@ void Label::SetWordWrap(bool wordWrap) {
   FitText();
 }
 
+void Label::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  ApplyColor();
+}
+
+void Label::ApplyColor() {
+  Control::ApplyColor();
+  Widget()->setAutoFillBackground(!transparent_);
+}
+
 void Label::ApplyText() {
   static_cast<QLabel*>(Widget())->setText(LabelText(Text()));
   FitText();

@@ -18,10 +18,15 @@ class Label : public Control {
   void SetAutoSize(bool autoSize);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wordWrap);
+  // A label fills its box with its colour, hiding what the form drew below,
+  // unless it is transparent.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
 
  protected:
   void ApplyText() override;
   void ApplyFont() override;
+  void ApplyColor() override;
 
  private:
   void FitText();
@@ -29,4 +34,5 @@ class Label : public Control {
   TAlignment alignment_ = TAlignment::taLeftJustify;
   bool autoSize_ = true;
   bool wordWrap_ = false;
+  bool transparent_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/list_items.h"
 #include "platform/strings.h"
 
+class ListBoxWidget;
 class Surface;
 
 enum class TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
@@ -19,7 +20,8 @@ enum class TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 // Standard rows show their text; owner-drawn rows are drawn by OnDrawItem on
 // the list's Canvas, whose font and brush are the list's at the start of each
 // row. Fixed rows are ItemHeight high (the font's height for standard rows);
-// variable rows are measured by OnMeasureItem whenever the items have changed.
+// variable rows are measured by OnMeasureItem as they are added (all of them
+// again when the style or ItemHeight changes).
 // With Columns > 0 the fixed rows flow down into that many columns and the
 // list scrolls sideways.
 //
@@ -67,6 +69,7 @@ class ListBox : public Control, public ListControl {
 
   TCanvas& Canvas();
   void SetBounds(int left, int top, int width, int height) override;
+  void SetEnabled(bool enabled) override;
   void Invalidate() override;
   void Update() override;
 
@@ -85,21 +88,30 @@ class ListBox : public Control, public ListControl {
   MeasureItemEvent OnMeasureItem;
 
  protected:
+  // Draws one row on Canvas(): OnDrawItem for owner-drawn rows when one is
+  // set, the row's text otherwise.
+  virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
+  // Runs after every change of the rows or of the selection.
+  virtual void RowsChanged() {}
   bool ClicksOnMouseUp() const override { return false; }
   void ApplyFont() override;
   void ApplyColor() override;
 
  private:
   friend class ListBoxWidget;
+  friend class ListMouseFilter;
+  static constexpr int kNotAListKey = -1000000;
   struct Layout {
     TRect rows;            // the rows' area in the widget
     bool scrolls = false;  // a scroll bar is shown
     int perColumn = 1;     // rows per column of a multi-column list
   };
 
+  ListBoxWidget* View() const;
+  // The top-left corner of the rows' area in the widget.
+  TPoint ClientOrigin() const;
   int Edge() const;
   int RowHeight(int index) const;
-  void Measure() const;
   Layout ComputeLayout() const;
   void Relayout();
   int LastTopIndex() const;
@@ -107,12 +119,14 @@ class ListBox : public Control, public ListControl {
   void ScrollIntoView(int index);
   void PaintRows();
   void PaintRow(int index, const TRect& rect);
-  void ItemsChanged();
+  void ItemsChanged(const ItemChange& change);
+  void MeasureAll();
+  int Measured(int index);
   void SelectByPerson(int index);
   int KeyTarget(Word key) const;
 
   TStrings items_;
-  ItemWatch watch_{items_};
+  ItemWatch watch_{items_, [this](const ItemChange& change) { ItemsChanged(change); }};
   std::unique_ptr<Surface> surface_;
   TListBoxStyle style_ = TListBoxStyle::lbStandard;
   int itemHeight_ = 16;
@@ -121,7 +135,6 @@ class ListBox : public Control, public ListControl {
   int itemIndex_ = -1;
   int topIndex_ = 0;
   Layout layout_;
-  mutable std::vector<int> heights_;
-  mutable bool measured_ = false;
+  std::vector<int> heights_;  // of variable rows, measured as they come
   bool tracking_ = false;
 };

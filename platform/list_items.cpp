@@ -1,5 +1,7 @@
 #include "platform/list_items.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 #include "platform/text.h"
@@ -21,10 +23,8 @@ unsigned char PlainLetter(unsigned char c) {
   return c;
 }
 
-std::string SortKey(const std::string& text) {
-  std::string key = UpperCase1252(text);
-  for (char& c : key) c = static_cast<char>(PlainLetter(static_cast<unsigned char>(c)));
-  return key;
+char Plain(char c) {
+  return static_cast<char>(PlainLetter(static_cast<unsigned char>(UpperCase1252(c))));
 }
 
 bool BytesLess(const std::string& a, const std::string& b) {
@@ -32,29 +32,59 @@ bool BytesLess(const std::string& a, const std::string& b) {
       a.begin(), a.end(), b.begin(), b.end(),
       [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
-
-// Where the row `selected` of `before` is in `after`, when `after` came from
-// it by one insertion, deletion or replacement, or by clearing.
-int Follow(const std::vector<std::string>& before, const std::vector<std::string>& after,
-           int selected) {
-  if (selected < 0 || after.empty()) return -1;
-  const auto changedAt = static_cast<int>(
-      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
-      before.begin());
-  if (after.size() + 1 == before.size()) {
-    if (selected == changedAt) return -1;
-    return selected < changedAt ? selected : selected - 1;
-  }
-  if (after.size() == before.size() + 1) return selected < changedAt ? selected : selected + 1;
-  return selected < static_cast<int>(after.size()) ? selected : -1;
-}
 }  // namespace
 
+void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,
+                  TOwnerDrawState state) {
+  if ((state & odSelected) != 0) {
+    canvas.Brush().Color = clHighlight;
+    canvas.Font().SetColor(clHighlightText);
+  } else if ((state & odDisabled) != 0) {
+    canvas.Font().SetColor(clGrayText);
+  }
+  canvas.FillRect(rect);
+  canvas.TextOut(rect.Left + 2, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);
+}
+
+void DrawFocusFrame(TCanvas& canvas, const TRect& rect) {
+  if (canvas.Target() == nullptr) return;
+  canvas.Flush();
+  QPainter painter(canvas.Target());
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+  painter.drawRect(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
+}
+
 bool ListTextLess(const std::string& a, const std::string& b) {
-  const std::string keyA = SortKey(a);
-  const std::string keyB = SortKey(b);
+  std::string keyA = a;
+  std::string keyB = b;
+  for (char& c : keyA) c = Plain(c);
+  for (char& c : keyB) c = Plain(c);
   if (keyA != keyB) return BytesLess(keyA, keyB);
   return BytesLess(a, b);
+}
+
+char PlainInitial(const std::string& text) { return text.empty() ? '\0' : Plain(text.front()); }
+
+int ItemChange::Follow(int row) const {
+  if (row < 0) return -1;
+  switch (kind) {
+    case Kind::kInserted:
+      return row < index ? row : row + 1;
+    case Kind::kDeleted:
+      if (row == index) return -1;
+      return row < index ? row : row - 1;
+    case Kind::kReplaced:
+      return row;
+    case Kind::kReset:
+      break;
+  }
+  return -1;
+}
+
+ItemWatch::ItemWatch(TStrings& items, std::function<void(const ItemChange&)> changed)
+    : items_(items), changed_(std::move(changed)), last_(items.Texts()) {
+  items_.SetChangeHook([this] { ItemsChanged(); });
 }
 
 void ItemWatch::SetSorted(bool sorted) {
@@ -66,27 +96,41 @@ void ItemWatch::SetSorted(bool sorted) {
   items_.Clear();
   for (const std::string& text : texts) items_.Add(text);
   sorting_ = false;
-  last_ = items_.Texts();
+  Report({ItemChange::Kind::kReset, 0});
 }
 
-int ItemWatch::Changed(int selected) {
-  if (sorting_) return selected;
+void ItemWatch::ItemsChanged() {
+  if (sorting_) return;
   const std::vector<std::string>& now = items_.Texts();
-  const bool added = now.size() == last_.size() + 1 &&
-                     std::equal(last_.begin(), last_.end(), now.begin());
-  if (sorted_ && added) {
-    const std::string text = now.back();
-    const auto place =
-        static_cast<int>(std::upper_bound(now.begin(), now.end() - 1, text, ListTextLess) -
-                         now.begin());
-    if (place != items_.Count() - 1) {
-      sorting_ = true;
-      items_.Delete(items_.Count() - 1);
-      items_.Insert(place, text);
-      sorting_ = false;
+  // TStrings changes one row at a time (or clears): the first difference from
+  // before is where.
+  const auto at = static_cast<int>(
+      std::mismatch(last_.begin(), last_.end(), now.begin(), now.end()).first - last_.begin());
+  if (now.empty()) {
+    Report({ItemChange::Kind::kReset, 0});
+  } else if (now.size() == last_.size() + 1) {
+    int place = at;
+    if (sorted_ && at == items_.Count() - 1) {
+      // Added: to its place among the others.
+      const std::string text = now.back();
+      place = static_cast<int>(
+          std::upper_bound(now.begin(), now.end() - 1, text, ListTextLess) - now.begin());
+      if (place != at) {
+        sorting_ = true;
+        items_.Delete(at);
+        items_.Insert(place, text);
+        sorting_ = false;
+      }
     }
+    Report({ItemChange::Kind::kInserted, place});
+  } else if (now.size() + 1 == last_.size()) {
+    Report({ItemChange::Kind::kDeleted, at});
+  } else {
+    Report({ItemChange::Kind::kReplaced, std::min(at, items_.Count() - 1)});
   }
-  const int followed = Follow(last_, items_.Texts(), selected);
+}
+
+void ItemWatch::Report(const ItemChange& change) {
   last_ = items_.Texts();
-  return followed;
+  if (changed_) changed_(change);
 }

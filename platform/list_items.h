@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/strings.h"
 
@@ -23,30 +24,53 @@ using DrawItemEvent = std::function<void(int index, const TRect& rect, TOwnerDra
 // Sets the height of row `index`; `height` comes in as the control's ItemHeight.
 using MeasureItemEvent = std::function<void(int index, int& height)>;
 
+// A row that nobody draws: its text on the canvas's brush, in the highlight
+// colours when selected and grey when disabled.
+void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,
+                  TOwnerDrawState state);
+
+// The dotted frame of the row that has the focus, inverting what lies under it.
+void DrawFocusFrame(TCanvas& canvas, const TRect& rect);
+
 // Whether `a` sorts before `b` in a sorted list: letters compare without case
 // and accented letters beside their plain ones ("Áustria" before "Bélgica"),
 // exact bytes break ties.
 bool ListTextLess(const std::string& a, const std::string& b);
 
-// Watches the items of a list control. After each change of the texts it
-// keeps a sorted list in order (an added text moves to its place; Insert and
-// Put place texts where they are told, as the old list boxes did) and tells
-// where a selected row went: it follows its item when rows are inserted or
-// deleted before it, and is lost (-1) when its own row is deleted or the list
-// cleared.
+// The first character of `text` in upper case without its accent, 0 for an
+// empty text: what typing a letter in a list looks for.
+char PlainInitial(const std::string& text);
+
+// One change of a list's items, as a list control must follow it.
+struct ItemChange {
+  enum class Kind { kInserted, kDeleted, kReplaced, kReset };
+  Kind kind = Kind::kReset;
+  int index = 0;  // the row inserted, deleted or replaced
+
+  // Where row `row` of before the change is now: it follows its item when rows
+  // are inserted or deleted before it, and is gone (-1) with its own row or a
+  // reset (the list cleared or sorted).
+  int Follow(int row) const;
+};
+
+// Watches the items of a list control through their change hook and reports
+// each change. A sorted list is kept in order: an added text moves to its
+// place, while Insert and Put place texts where they are told, as the old
+// list boxes did.
 class ItemWatch {
  public:
-  explicit ItemWatch(TStrings& items) : items_(items) {}
+  ItemWatch(TStrings& items, std::function<void(const ItemChange&)> changed);
 
   bool Sorted() const { return sorted_; }
-  // Sorting a list sorts the texts present; the selection is lost.
+  // Sorting sorts the texts present and reports a reset.
   void SetSorted(bool sorted);
-  // To be called from the items' change hook: answers the new row of the row
-  // `selected` (-1 for none).
-  int Changed(int selected);
 
  private:
+  void ItemsChanged();
+  void Report(const ItemChange& change);
+
   TStrings& items_;
+  std::function<void(const ItemChange&)> changed_;
   std::vector<std::string> last_;
   bool sorted_ = false;
   bool sorting_ = false;

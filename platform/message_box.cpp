@@ -65,9 +65,8 @@ class MessageBoxForm : public Form {
     const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     const int buttonsWidth =
         static_cast<int>(specs.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
-    const int contentBottom =
-        std::max(message_.Top() + message_.Height(),
-                 icon_ == MessageIcon::None ? 0 : kMargin + kIconSize);
+    const int contentBottom = std::max(message_.Top() + message_.Height(),
+                                       icon_ == MessageIcon::None ? 0 : kMargin + kIconSize);
     const int clientWidth =
         std::max({message_.Left() + message_.Width() + kMargin, buttonsWidth + 2 * kMargin, 180});
     const int buttonsTop = contentBottom + 2 * kMargin;

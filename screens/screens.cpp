@@ -1,1 +1,1 @@
-// Placeholder so the screens layer has a translation unit until its first class lands.
+// Placeholder so the screens layer has a translation unit until its first window lands.

@@ -152,7 +152,8 @@ void WriteBmp(const std::string& path, int width, int height, TColor (*color)(in
     bytes.resize(bytes.size() + static_cast<std::size_t>(rowSize - width * 3), 0);
   }
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 }  // namespace
 

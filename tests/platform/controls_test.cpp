@@ -6,11 +6,11 @@
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
+#include "platform/form.h"
 #include "platform/image.h"
+#include "platform/keys.h"
 #include "platform/label.h"
 #include "platform/panel.h"
-#include "platform/form.h"
-#include "platform/keys.h"
 #include "platform/test_driver.h"
 
 TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
@@ -114,10 +114,14 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   spin.SetValue(900);  // beyond the maximum: kept to it
   GroupBox group(form, "groupBoxSubstitution");
   group.SetBounds(10, 76, 200, 80);
-  group.SetCaption("Substitui\xE7\xF5" "es");
+  group.SetCaption(
+      "Substitui\xE7\xF5"
+      "es");
   RadioButton first(group, "RadioNewGame");
   first.SetBounds(10, 20, 180, 20);
-  first.SetCaption("Quero come\xE7" "ar um jogo");
+  first.SetCaption(
+      "Quero come\xE7"
+      "ar um jogo");
   first.SetChecked(true);
   CheckBox box(group, "checkSound");
   box.SetBounds(10, 48, 180, 20);
@@ -157,7 +161,8 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   // The title's text is navy somewhere within its auto-sized box.
   bool navy = false;
   for (int y = title.Top(); y < title.Top() + title.Height(); ++y) {
-    for (int x = title.Left(); x < title.Left() + title.Width(); ++x) navy |= shot.Pixel(x, y) == clNavy;
+    for (int x = title.Left(); x < title.Left() + title.Width(); ++x)
+      navy |= shot.Pixel(x, y) == clNavy;
   }
   EXPECT_TRUE(navy);
   EXPECT_GT(title.Width(), 100);

@@ -40,6 +40,7 @@ TEST(Trampoline, ThrownErrorEndsTheCommandWithTheErrorBoxAndTheLoopGoesOn) {
     ScopedModalHandler driver([&](Form& shown) {
       if (shown.Name() == "MessageBox") {
         boxes.push_back(shown.Caption() + "|" + shown.Find<Label>("Message").Caption());
+        SaveTestScreenshot(shown, "error_box");
         shown.Find<Button>("OKBtn").Click();
         return;
       }
@@ -94,8 +95,8 @@ TEST(MessageBox, AnswersTheButtonPressedAndAQuestionNeedsAnAnswer) {
       shown = &box;
       person.SetEnabled(true);
     });
-    EXPECT_EQ(MessageBox("Tem a certeza que quer sair?", "Sair", MessageIcon::Question,
-                         c.buttons, c.defaultButton),
+    EXPECT_EQ(MessageBox("Tem a certeza que quer sair?", "Sair", MessageIcon::Question, c.buttons,
+                         c.defaultButton),
               c.expected);
     person.SetEnabled(false);
     // A question refuses Escape and the window close; only Enter answers it.
