@@ -60,6 +60,10 @@ bool Application::Terminated() { return terminated; }
 
 void Application::ProcessMessages() { ProcessMessagesNow(); }
 
+void Application::ProcessPaintMessages() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 namespace {
 // The test program's own settings folder, removed when the program ends.
 std::filesystem::path& TestFolder() {

@@ -28,6 +28,9 @@ class Application {
   static bool Terminated();
   // Runs the events that are pending now (painting included) and returns.
   static void ProcessMessages();
+  // Runs the window system's pending events except the person's input, and no
+  // timer: a window shown during a long computation appears and repaints.
+  static void ProcessPaintMessages();
 
  private:
   std::unique_ptr<QApplication> qt_;

@@ -1,8 +1,10 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/clock.h"
-#include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/surface.h"
 #include "platform/system.h"
@@ -28,6 +29,7 @@ class FormWidget : public QDialog {
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
+    painter.translate(0, form_->MenuBarHeight());
     form_->BackingSurface().Show(painter);
   }
   void closeEvent(QCloseEvent* event) override {
@@ -36,7 +38,7 @@ class FormWidget : public QDialog {
   }
   void resizeEvent(QResizeEvent* event) override {
     QDialog::resizeEvent(event);
-    form_->HandleResize(width(), height());
+    form_->HandleResize(width(), height() - form_->MenuBarHeight());
   }
   void moveEvent(QMoveEvent* event) override {
     QDialog::moveEvent(event);
@@ -45,6 +47,33 @@ class FormWidget : public QDialog {
 
  private:
   Form* form_;
+};
+
+// The client area of a form with a menu bar: it holds the controls over the
+// form's image and hands its mouse events to the form, with positions of the
+// client area.
+class ClientHost : public QWidget {
+ public:
+  explicit ClientHost(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+ protected:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QMouseEvent moved(mouse->type(), mouse->position(), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers());
+        QCoreApplication::sendEvent(parentWidget(), &moved);
+        return true;
+      }
+      default:
+        return QWidget::event(event);
+    }
+  }
 };
 
 namespace {
@@ -99,7 +128,7 @@ int Form::BorderWidth() const {
 int Form::ClientWidth() const { return std::max(0, Width() - 2 * BorderWidth()); }
 
 int Form::ClientHeight() const {
-  return std::max(0, Height() - CaptionBarHeight() - 2 * BorderWidth());
+  return std::max(0, Height() - CaptionBarHeight() - MenuBarHeight() - 2 * BorderWidth());
 }
 
 void Form::SetClientWidth(int width) {
@@ -107,7 +136,32 @@ void Form::SetClientWidth(int width) {
 }
 
 void Form::SetClientHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height + CaptionBarHeight() + 2 * BorderWidth());
+  SetBounds(Left(), Top(), Width(),
+            height + CaptionBarHeight() + MenuBarHeight() + 2 * BorderWidth());
+}
+
+QWidget* Form::ChildHost() const { return clientHost_ != nullptr ? clientHost_ : Widget(); }
+
+void Form::SetMenuBar(QWidget* bar, int height) {
+  const int clientHeight = ClientHeight();
+  menuBar_ = bar;
+  menuBarHeight_ = bar != nullptr ? height : 0;
+  if (bar != nullptr && clientHost_ == nullptr) {
+    clientHost_ = new ClientHost(Widget());
+    clientHost_->show();
+    for (Control* child : Children()) {
+      child->Widget()->setParent(clientHost_);
+      child->Widget()->setVisible(child->Visible());
+    }
+  }
+  SetClientHeight(clientHeight);
+}
+
+void Form::PlaceMenuBar() {
+  if (clientHost_ == nullptr) return;
+  const int height = MenuBarHeight();
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, ClientWidth(), height);
+  clientHost_->setGeometry(0, height, ClientWidth(), ClientHeight());
 }
 
 void Form::SetBounds(int left, int top, int width, int height) {
@@ -118,19 +172,21 @@ void Form::SetBounds(int left, int top, int width, int height) {
     Dialog()->setMinimumSize(0, 0);
     Dialog()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
-    Dialog()->setFixedSize(clientWidth, clientHeight);
+    Dialog()->setFixedSize(clientWidth, clientHeight + MenuBarHeight());
   }
   Dialog()->setGeometry(left + BorderWidth(), top + CaptionBarHeight() + BorderWidth(), clientWidth,
-                        clientHeight);
+                        clientHeight + MenuBarHeight());
   surface_->Resize(clientWidth, clientHeight);
+  PlaceMenuBar();
 }
 
 void Form::HandleResize(int clientWidth, int clientHeight) {
   if (clientWidth != ClientWidth() || clientHeight != ClientHeight()) {
     StoreBounds(Left(), Top(), clientWidth + 2 * BorderWidth(),
-                clientHeight + CaptionBarHeight() + 2 * BorderWidth());
+                clientHeight + CaptionBarHeight() + MenuBarHeight() + 2 * BorderWidth());
   }
   surface_->Resize(clientWidth, clientHeight);
+  PlaceMenuBar();
 }
 
 void Form::HandleMove(int clientLeft, int clientTop) {
@@ -353,11 +409,13 @@ void Form::SetActiveControl(Control* control) {
 
 TBitmap Form::Snapshot() {
   surface_->PaintIfDirty();
-  for (Control* control : Controls()) {
-    if (auto* box = dynamic_cast<PaintBox*>(control)) box->Update();
-  }
+  // Every control paints what is pending (a paint box's OnPaint, a list's rows).
+  for (Control* control : Controls()) control->Update();
   Canvas().Flush();
-  return TBitmap(Dialog()->grab().toImage());
+  return TBitmap(Dialog()->grab(QRect(0, MenuBarHeight(), ClientWidth(), ClientHeight())).toImage());
 }
 
-bool Form::SaveScreenshot(const std::string& path) { return Snapshot().SaveToPng(path); }
+bool Form::SaveScreenshot(const std::string& path) {
+  Snapshot();  // paints what is pending
+  return TBitmap(Dialog()->grab().toImage()).SaveToPng(path);
+}

@@ -77,6 +77,13 @@ class Form : public Control {
   // The height of the caption bar and the width of the border of this form.
   int CaptionBarHeight() const;
   int BorderWidth() const;
+  // The bar of a main menu (platform/main_menu.h), `height` pixels high, or
+  // nullptr to remove it. It lies above the client area, in the frame, which
+  // grows by its height: the client area keeps its size, and the controls and
+  // the canvas their places.
+  void SetMenuBar(QWidget* bar, int height);
+  int MenuBarHeight() const { return menuBarHeight_; }
+  QWidget* ChildHost() const override;
 
   TCanvas& Canvas();
 
@@ -140,6 +147,7 @@ class Form : public Control {
   void Conceal();
   void PlaceOnScreen();
   void ApplyFrame();
+  void PlaceMenuBar();
 
   TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
@@ -149,6 +157,9 @@ class Form : public Control {
   bool modal_ = false;
   bool created_ = false;
   std::unique_ptr<Surface> surface_;
+  QWidget* menuBar_ = nullptr;
+  int menuBarHeight_ = 0;
+  QWidget* clientHost_ = nullptr;  // holds the controls below a menu bar
 };
 
 // Builds a window and runs its OnCreate, as the class library's CreateForm

@@ -10,31 +10,17 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/list_painting.h"
 #include "platform/qt_support.h"
 #include "platform/surface.h"
 
 namespace {
-constexpr int kEdge = 2;
 constexpr int kWheelRows = 3;
 
 MouseButton ButtonOf(Qt::MouseButton button) {
   if (button == Qt::RightButton) return MouseButton::mbRight;
   if (button == Qt::MiddleButton) return MouseButton::mbMiddle;
   return MouseButton::mbLeft;
-}
-
-// The sunken edge of the old three-dimensional controls.
-void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
-  const auto frame = [&](const QRect& r, TColor topLeft, TColor bottomRight) {
-    painter.setPen(ToQColor(topLeft));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(ToQColor(bottomRight));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-  };
-  frame(rect, clGray, clWhite);
-  frame(rect.adjusted(1, 1, -1, -1), clBlack, clSilver);
 }
 }  // namespace
 
@@ -90,48 +76,32 @@ class ListMouseFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = RowsPoint(mouse);
-        list_.HandleMouseDown(ButtonOf(mouse->button()), Shift(mouse), at.x(), at.y());
-        return true;
-      }
-      case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = RowsPoint(mouse);
-        list_.HandleMouseMove(Shift(mouse), at.x(), at.y());
-        return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = RowsPoint(mouse);
-        list_.HandleMouseUp(ButtonOf(mouse->button()), Shift(mouse), at.x(), at.y());
-        return true;
-      }
-      case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = RowsPoint(mouse);
-        if (mouse->button() == Qt::LeftButton) list_.HandleDoubleClick(at.x(), at.y());
-        return true;
-      }
-      case QEvent::Wheel:
-        list_.HandleWheel(-static_cast<QWheelEvent*>(event)->angleDelta().y() / 120 * kWheelRows);
-        return true;
-      default:
-        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel) {
+      list_.HandleWheel(-static_cast<QWheelEvent*>(event)->angleDelta().y() / 120 * kWheelRows);
+      return true;
     }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at =
+        mouse->position().toPoint() - QPoint(list_.layout_.rows.Left, list_.layout_.rows.Top);
+    const TShiftState shift = ShiftFromQt(mouse->modifiers(), mouse->buttons() | mouse->button());
+    if (type == QEvent::MouseButtonPress) {
+      list_.HandleMouseDown(ButtonOf(mouse->button()), shift, at.x(), at.y());
+    } else if (type == QEvent::MouseMove) {
+      list_.HandleMouseMove(shift, at.x(), at.y());
+    } else if (type == QEvent::MouseButtonRelease) {
+      list_.HandleMouseUp(ButtonOf(mouse->button()), shift, at.x(), at.y());
+    } else if (mouse->button() == Qt::LeftButton) {
+      list_.HandleDoubleClick(at.x(), at.y());
+    }
+    return true;
   }
 
  private:
-  QPoint RowsPoint(const QMouseEvent* mouse) const {
-    const QPoint at = mouse->position().toPoint();
-    return {at.x() - list_.ClientOrigin().X, at.y() - list_.ClientOrigin().Y};
-  }
-  static TShiftState Shift(const QMouseEvent* mouse) {
-    return ShiftFromQt(mouse->modifiers(), mouse->buttons() | mouse->button());
-  }
-
   ListBox& list_;
 };
 
@@ -151,13 +121,11 @@ ListBoxWidget* ListBox::View() const { return static_cast<ListBoxWidget*>(Widget
 
 TCanvas& ListBox::Canvas() { return surface_->Canvas(); }
 
-TPoint ListBox::ClientOrigin() const { return {layout_.rows.Left, layout_.rows.Top}; }
-
 int ListBox::ClientWidth() const { return layout_.rows.Width(); }
 
 int ListBox::ClientHeight() const { return layout_.rows.Height(); }
 
-int ListBox::Edge() const { return borderStyle_ == TBorderStyle::bsSingle ? kEdge : 0; }
+int ListBox::Edge() const { return borderStyle_ == TBorderStyle::bsSingle ? kListEdge : 0; }
 
 int ListBox::ItemHeight() const {
   if (style_ == TListBoxStyle::lbStandard) return QFontMetrics(ToQFont(Font())).height();
@@ -437,7 +405,7 @@ void ListBox::SelectByPerson(int index) {
 }
 
 void ListBox::Pick(int index) {
-  if (!Enabled() || index < 0 || index >= items_.Count()) return;
+  if (!Showing() || !Enabled() || index < 0 || index >= items_.Count()) return;
   SelectByPerson(index);
 }
 

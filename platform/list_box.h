@@ -73,7 +73,8 @@ class ListBox : public Control, public ListControl {
   void Invalidate() override;
   void Update() override;
 
-  // What a person's choice of row `index` does: selects it and runs OnClick.
+  // What a person's choice of row `index` does: selects it and runs OnClick;
+  // nothing while disabled or not showing.
   void Pick(int index);
   // A person's acts, at positions of the rows' area (for the widget and the
   // test driver). HandleKey answers whether the list used the key.
@@ -108,8 +109,6 @@ class ListBox : public Control, public ListControl {
   };
 
   ListBoxWidget* View() const;
-  // The top-left corner of the rows' area in the widget.
-  TPoint ClientOrigin() const;
   int Edge() const;
   int RowHeight(int index) const;
   Layout ComputeLayout() const;

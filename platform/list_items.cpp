@@ -1,7 +1,5 @@
 #include "platform/list_items.h"
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/text.h"
@@ -28,32 +26,11 @@ char Plain(char c) {
 }
 
 bool BytesLess(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
 }
 }  // namespace
-
-void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,
-                  TOwnerDrawState state) {
-  if ((state & odSelected) != 0) {
-    canvas.Brush().Color = clHighlight;
-    canvas.Font().SetColor(clHighlightText);
-  } else if ((state & odDisabled) != 0) {
-    canvas.Font().SetColor(clGrayText);
-  }
-  canvas.FillRect(rect);
-  canvas.TextOut(rect.Left + 2, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);
-}
-
-void DrawFocusFrame(TCanvas& canvas, const TRect& rect) {
-  if (canvas.Target() == nullptr) return;
-  canvas.Flush();
-  QPainter painter(canvas.Target());
-  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-  painter.drawRect(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
-}
 
 bool ListTextLess(const std::string& a, const std::string& b) {
   std::string keyA = a;
@@ -113,8 +90,8 @@ void ItemWatch::ItemsChanged() {
     if (sorted_ && at == items_.Count() - 1) {
       // Added: to its place among the others.
       const std::string text = now.back();
-      place = static_cast<int>(
-          std::upper_bound(now.begin(), now.end() - 1, text, ListTextLess) - now.begin());
+      place = static_cast<int>(std::upper_bound(now.begin(), now.end() - 1, text, ListTextLess) -
+                               now.begin());
       if (place != at) {
         sorting_ = true;
         items_.Delete(at);
@@ -125,9 +102,9 @@ void ItemWatch::ItemsChanged() {
     Report({ItemChange::Kind::kInserted, place});
   } else if (now.size() + 1 == last_.size()) {
     Report({ItemChange::Kind::kDeleted, at});
-  } else {
-    Report({ItemChange::Kind::kReplaced, std::min(at, items_.Count() - 1)});
-  }
+  } else if (at < items_.Count()) {
+    Report({ItemChange::Kind::kReplaced, at});
+  }  // else a text was put over an equal one: nothing changed
 }
 
 void ItemWatch::Report(const ItemChange& change) {

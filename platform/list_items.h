@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/strings.h"
 
@@ -23,14 +22,6 @@ constexpr TOwnerDrawState odComboBoxEdit = 8;
 using DrawItemEvent = std::function<void(int index, const TRect& rect, TOwnerDrawState state)>;
 // Sets the height of row `index`; `height` comes in as the control's ItemHeight.
 using MeasureItemEvent = std::function<void(int index, int& height)>;
-
-// A row that nobody draws: its text on the canvas's brush, in the highlight
-// colours when selected and grey when disabled.
-void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,
-                  TOwnerDrawState state);
-
-// The dotted frame of the row that has the focus, inverting what lies under it.
-void DrawFocusFrame(TCanvas& canvas, const TRect& rect);
 
 // Whether `a` sorts before `b` in a sorted list: letters compare without case
 // and accented letters beside their plain ones ("Áustria" before "Bélgica"),

@@ -24,7 +24,7 @@ void Surface::Resize(int width, int height) {
   canvas_.Flush();
   QImage resized(width, height, QImage::Format_RGB32);
   resized.fill(ToQColor(background_()));
-  if (!image_.isNull()) {
+  if (!image_.isNull() && !resized.isNull()) {
     QPainter copy(&resized);
     copy.drawImage(0, 0, image_);
   }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "foundation/shared_windows.h"
 #include "foundation/unit_start_up.h"
 #include "platform/application.h"
 #include "platform/colors.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Application::SetTitle("Torvalo 98");
+  CreateSharedWindows(SharedWindowsOf::Game);
 
   // The game's own main window arrives with the season engine; until then an
   // empty green window stands in, and closing it ends the program.
@@ -24,5 +26,7 @@ int main(int argc, char** argv) {
   mainWindow.SetCaption("Torvalo 98");
   mainWindow.SetColor(clGreen);
   mainWindow.SetWindowState(TWindowState::wsMaximized);
-  return app.Run(mainWindow);
+  const int exitCode = app.Run(mainWindow);
+  FreeSharedWindows();
+  return exitCode;
 }

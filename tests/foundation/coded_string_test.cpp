@@ -61,11 +61,11 @@ TEST(CodedStringTest, WritingLeavesTheCallersTextAndCutsAt255) {
 // read from its own place.
 TEST(CodedStringTest, ReadingIntoASmallFieldKeepsTheFollowingFieldsInPlace) {
   BinaryFile out = BinaryFile::CreateWrite("memory.bin");
-  WriteCodedString(out, "Sporting Clube");
+  WriteCodedString(out, "Ribeirense Clube");
   WriteDoublyCodedString(out, "Portugal");
   out.WriteU8(0x2A);
   BinaryFile in = BinaryFile::FromBytes("memory.bin", out.Bytes());
-  EXPECT_EQ(ReadCodedString(in, 3), "Spo");
+  EXPECT_EQ(ReadCodedString(in, 3), "Rib");
   EXPECT_EQ(ReadDoublyCodedString(in, 3), "Por");
   EXPECT_EQ(in.ReadU8(), 0x2A);
 }

@@ -50,9 +50,9 @@ TEST(TorObjectTest, DescribingOperationsFallBackToTheOverriddenOne) {
   EXPECT_EQ(base.DescribeEx2(1, 5, 0), "Tor Object Ex");
   EXPECT_EQ(base.DescribeEx2(1, 0, 7), "Tor Object Ex2");
 
-  const Named club("Porto");
-  EXPECT_EQ(club.DescribeEx(3, 0), "Porto:3");
-  EXPECT_EQ(club.DescribeEx2(3, 0, 0), "Porto:3");
+  const Named club("Vilarinho");
+  EXPECT_EQ(club.DescribeEx(3, 0), "Vilarinho:3");
+  EXPECT_EQ(club.DescribeEx2(3, 0, 0), "Vilarinho:3");
   EXPECT_EQ(club.DescribeEx(3, 1), "Tor Object Ex");
 
   RowList rows;
@@ -61,7 +61,7 @@ TEST(TorObjectTest, DescribingOperationsFallBackToTheOverriddenOne) {
   club.AddToEx2(rows, 3, 0, 0);
   club.AddPlainTo(rows, 4);
   EXPECT_EQ(rows.Rows(),
-            (std::vector<std::string>{"Porto:1", "Tor Object Ex", "Porto:3", "Porto:4"}));
+            (std::vector<std::string>{"Vilarinho:1", "Tor Object Ex", "Vilarinho:3", "Vilarinho:4"}));
 }
 
 class TorListTest : public ::testing::Test {

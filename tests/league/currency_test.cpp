@@ -160,7 +160,7 @@ TEST(InterestPerMatch, IsFivePercentRoundedHalfToEven) {
 
 TEST(PlayerBaseValue, WeighsSkillAndTraits) {
   FreshGame game(kEscudos);
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
   TPlayer* best = FreshGame::NewPlayer(*club, Midfielder, 1);
   best->Temperament = 0;
   best->InjuryProneness = 0;
@@ -177,7 +177,7 @@ TEST(PlayerBaseValue, WeighsSkillAndTraits) {
 
 TEST(CreditLimit, IsWholeLoanStepsAndNeverZero) {
   FreshGame game(kEuros);
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
   FreshGame::NewPlayer(*club, Goalkeeper, 30);
   FreshGame::NewPlayer(*club, Forward, 30);
   club->Form = 1.0L;

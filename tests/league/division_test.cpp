@@ -268,7 +268,7 @@ TEST(Calendar, AppendsACupGameWhenEveryFixtureIsPlayed) {
 
 TEST(Calendar, RowsShowTheFixtureAndItsResult) {
   FreshGame game;
-  TTeam* opponent = FreshGame::NewClub("Benfica");
+  TTeam* opponent = FreshGame::NewClub("Alvorada");
   TCalendarEntry entry;
   entry.OpponentId = opponent->Id;
   entry.Round = 3;
@@ -276,7 +276,7 @@ TEST(Calendar, RowsShowTheFixtureAndItsResult) {
   EXPECT_EQ(entry.Describe(0),
             "\x06\x14"
             "3\t\x78"
-            "Benfica\t\x0F"
+            "Alvorada\t\x0F"
             "F\t");
   entry.GoalsFor = 2;
   entry.GoalsAgainst = 1;
@@ -285,7 +285,7 @@ TEST(Calendar, RowsShowTheFixtureAndItsResult) {
   EXPECT_EQ(entry.Describe(0),
             "\x06\x14"
             "3\t\x78"
-            "Benfica\t\x0F"
+            "Alvorada\t\x0F"
             "F\t\x07\x0F"
             "2\t\x07\x0A:\t\x07\x0F"
             "1\t"

@@ -38,7 +38,7 @@ class LineUp : public ::testing::Test {
   }
 
   FreshGame game;
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
 };
 
 TEST_F(LineUp, OpenNumbersFieldTheBestElevenWhateverTheirPositions) {
@@ -120,7 +120,7 @@ TEST_F(LineUp, CountsDownAbsencesToZero) {
 
 TEST(FitPlayers, CountEachPositionApart) {
   FreshGame game;
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
   FreshGame::NewPlayer(*club, Goalkeeper, 20);
   for (int i = 0; i < 4; ++i) FreshGame::NewPlayer(*club, Defender, 20);
   for (int i = 0; i < 5; ++i) FreshGame::NewPlayer(*club, Midfielder, 20);
@@ -133,7 +133,7 @@ TEST(FitPlayers, CountEachPositionApart) {
 
 TEST(DevelopPlayers, MovesSkillTowardTheBandOfTheTarget) {
   FreshGame game;
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
   const struct {
     std::uint8_t position;
     std::int16_t skill, trend, target;

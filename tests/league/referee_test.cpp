@@ -123,27 +123,27 @@ class ChoosingReferees : public ::testing::Test {
 
   FreshGame game;
   TListOfReferees referees;
-  TTeam* porto = FreshGame::NewClub("Porto", "POR");
+  TTeam* vilarinho = FreshGame::NewClub("Vilarinho", "POR");
   TTeam* braga = FreshGame::NewClub("Braga", "POR");
   TTeam* betis = FreshGame::NewClub("Betis", "ESP");
 };
 
 TEST_F(ChoosingReferees, PrefersTheClubsOwnCountryThenAThirdOne) {
   Officials({"ESP", "FRA", "POR", "POR"});
-  EXPECT_EQ(Chosen(*porto, *braga), "POR");
+  EXPECT_EQ(Chosen(*vilarinho, *braga), "POR");
   EXPECT_EQ(referees.Referees(2)->Free, 0);
-  EXPECT_EQ(Chosen(*porto, *braga), "POR");
-  EXPECT_EQ(Chosen(*porto, *braga), "ESP");  // no Portuguese referee left
-  EXPECT_EQ(Chosen(*porto, *braga), "FRA");
-  EXPECT_EQ(Chosen(*porto, *braga), "none");
+  EXPECT_EQ(Chosen(*vilarinho, *braga), "POR");
+  EXPECT_EQ(Chosen(*vilarinho, *braga), "ESP");  // no Portuguese referee left
+  EXPECT_EQ(Chosen(*vilarinho, *braga), "FRA");
+  EXPECT_EQ(Chosen(*vilarinho, *braga), "none");
 }
 
 TEST_F(ChoosingReferees, NeverGivesAClubsOwnCountryToAnInternationalGame) {
   Officials({"POR", "ESP", "POR"});
-  EXPECT_EQ(Chosen(*porto, *betis), "none");
+  EXPECT_EQ(Chosen(*vilarinho, *betis), "none");
   for (Handle item : referees.Handles()) EXPECT_EQ(static_cast<TReferee*>(item)->Free, 1);
   Officials({"ITA"});
-  EXPECT_EQ(Chosen(*betis, *porto), "ITA");
+  EXPECT_EQ(Chosen(*betis, *vilarinho), "ITA");
 }
 
 }  // namespace

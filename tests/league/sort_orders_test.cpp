@@ -33,7 +33,7 @@ class SortOrders : public ::testing::Test {
   }
 
   FreshGame game;
-  TTeam* club = FreshGame::NewClub("Porto");
+  TTeam* club = FreshGame::NewClub("Vilarinho");
 };
 
 TEST_F(SortOrders, AnswerOnEqualKeysAsTheListsNeed) {
@@ -44,7 +44,7 @@ TEST_F(SortOrders, AnswerOnEqualKeysAsTheListsNeed) {
   EXPECT_TRUE(SeasonScorerOrder(a, b));
   EXPECT_TRUE(CareerScorerOrder(a, b));
 
-  TTeam* other = FreshGame::NewClub("Porto");
+  TTeam* other = FreshGame::NewClub("Vilarinho");
   EXPECT_TRUE(LeagueTableOrder(club, other));
   EXPECT_TRUE(TeamNameOrder(club, other));
   Game().CurrentRound = 3;
@@ -111,7 +111,7 @@ TEST_F(SortOrders, HumanGamesComeFirst) {
   TTeam* onHoliday = FreshGame::NewClub("Boavista");
   onHoliday->Coach->Human = 1;
   onHoliday->Coach->OnHoliday = 1;
-  TTeam* computer = FreshGame::NewClub("Benfica");
+  TTeam* computer = FreshGame::NewClub("Alvorada");
   TGame computers(CupGameKind, computer, club,
                   "TA\xC7"
                   "A",

@@ -106,7 +106,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   title.SetCaption("Torvalo 98 \x96 S\xE9rie");
   Edit edit(form, "textGameName2");
   edit.SetBounds(10, 44, 120, 22);
-  edit.SetText("BENFICA");
+  edit.SetText("ALVORADA");
   SpinEdit spin(form, "spinNewSalary");
   spin.SetBounds(140, 44, 80, 22);
   spin.SetMinValue(50);

@@ -82,8 +82,8 @@ TEST_F(DrawnList, MeasuredRowsTakeTheirHeightsAndOnlyNewRowsAreMeasured) {
   list.Items().Add("b");
   list.Items().Insert(0, "gap");  // shifts the others down by 20
   EXPECT_EQ(measured, (std::vector<int>{0, 1, 2, 0}));
-  const std::vector<TRect> expected{{0, 0, 100, 20}, {0, 20, 100, 30}, {0, 30, 100, 50},
-                                    {0, 50, 100, 60}};
+  const std::vector<TRect> expected{
+      {0, 0, 100, 20}, {0, 20, 100, 30}, {0, 30, 100, 50}, {0, 50, 100, 60}};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(list.ItemRect(i), expected[static_cast<std::size_t>(i)]);
   const std::vector<DrawCall> drawn = Redraw();
   ASSERT_EQ(drawn.size(), 4u);
@@ -108,8 +108,8 @@ TEST_F(DrawnList, KeyboardMovesOfTheSelectionRunOnClickAndScrollTheRowIntoView) 
   EXPECT_GT(list.TopIndex(), 0);
   EXPECT_LE(list.ItemRect(9).Bottom, list.ClientHeight());
   EXPECT_LE(list.ClientWidth(), 100 - 10);  // the scroll bar took its place
-  TestDriver::PressKey(form, '4');  // the next row beginning with the typed key... none
-  TestDriver::PressKey(form, 'R');  // ...round to the first one that does
+  TestDriver::PressKey(form, '4');          // the next row beginning with the typed key... none
+  TestDriver::PressKey(form, 'R');          // ...round to the first one that does
   EXPECT_EQ(list.ItemIndex(), 0);
 }
 

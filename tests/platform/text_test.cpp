@@ -61,9 +61,9 @@ TEST(Cp1252, CaseOfEveryLetter) {
 }
 
 TEST(Cp1252, CutToCapacity) {
-  EXPECT_EQ(CutToCapacity("Benfica", 3), "Ben");
-  EXPECT_EQ(CutToCapacity("Benfica", 20), "Benfica");
-  EXPECT_EQ(CutToCapacity("Benfica", 0), "");
+  EXPECT_EQ(CutToCapacity("Alvorada", 3), "Alv");
+  EXPECT_EQ(CutToCapacity("Alvorada", 20), "Alvorada");
+  EXPECT_EQ(CutToCapacity("Alvorada", 0), "");
 }
 
 }  // namespace

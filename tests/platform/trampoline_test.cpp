@@ -21,8 +21,8 @@ TEST(Trampoline, ThrownErrorEndsTheCommandWithTheErrorBoxAndTheLoopGoesOn) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"file error", [] { throw FileError("Erro a ler o ficheiro EQUIPAS\\BENFICA.TVT"); },
-       "Erro a ler o ficheiro EQUIPAS\\BENFICA.TVT."},
+      {"file error", [] { throw FileError("Erro a ler o ficheiro EQUIPAS\\ALVORADA.TVT"); },
+       "Erro a ler o ficheiro EQUIPAS\\ALVORADA.TVT."},
       {"other error", [] { throw std::runtime_error("Lista vazia"); }, "Lista vazia."},
   };
   for (const Case& c : cases) {

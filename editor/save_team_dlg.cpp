@@ -1,0 +1,100 @@
+#include "editor/save_team_dlg.h"
+
+#include "editor/team_file_names.h"
+#include "foundation/utilities.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+namespace {
+constexpr int kClientWidth = 250;
+constexpr int kMargin = 8;
+constexpr int kEditWidth = 120;
+constexpr int kEditHeight = 22;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kMaxFileNameLength = 8;
+}  // namespace
+
+std::unique_ptr<TSaveTeamDlg> SaveTeamDlg;
+
+TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
+  SetCaption("Gravar Equipa");
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(TPosition::poScreenCenter);
+  saveTheTeam.SetCaption("Gravar a equipa");
+  saveTheTeam.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 20);
+  Label1.SetCaption("Nome do ficheiro (max. 8 letras)");
+  Label1.SetBounds(kMargin, 38, 0, 0);
+  teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
+  teamFilename.SetMaxLength(kMaxFileNameLength);
+  teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);
+  const int buttonTop = 92;
+  OKBtn.SetCaption("OK");
+  OKBtn.SetDefault(true);
+  OKBtn.SetBounds(kClientWidth - 2 * (kButtonWidth + kMargin), buttonTop, kButtonWidth,
+                  kButtonHeight);
+  CancelBtn.SetCaption("Cancelar");
+  CancelBtn.SetCancel(true);
+  CancelBtn.SetBounds(kClientWidth - kButtonWidth - kMargin, buttonTop, kButtonWidth,
+                      kButtonHeight);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+
+  saveTheTeam.OnClick = [this] { UpdateControls(); };
+  teamFilename.OnChange = [this] { UpdateControls(); };
+  OKBtn.OnClick = [this] { OKBtnClick(); };
+  CancelBtn.OnClick = [this] { CancelBtnClick(); };
+}
+
+std::int16_t TSaveTeamDlg::Run(const std::string& currentFile) {
+  answer_ = kSaveAnswerStay;
+  currentFile_ = currentFile;
+  chosenFile_.clear();
+  teamFilename.SetEnabled(true);
+  saveTheTeam.SetChecked(true);
+  SetActiveControl(&teamFilename);
+  teamFilename.SetText(ProposedTeamFileName(currentFile));
+  UpdateControls();
+  ShowModal();
+  return answer_;
+}
+
+void TSaveTeamDlg::UpdateControls() {
+  OKBtn.SetEnabled(!saveTheTeam.Checked() || !teamFilename.Text().empty());
+  teamFilename.SetEnabled(saveTheTeam.Checked());
+}
+
+void TSaveTeamDlg::OKBtnClick() {
+  if (!saveTheTeam.Checked()) {
+    answer_ = kSaveAnswerDontSave;
+    SetModalResult(mrOk);
+    return;
+  }
+  const std::string name = teamFilename.Text();
+  if (!IsValidTeamFileName(name)) {
+    Beep();
+    teamFilename.SetFocus();
+    teamFilename.SelectAll();
+    return;
+  }
+  const std::string path = TeamFilePathFor(name);
+  if (!MayReplace(path)) return;
+  chosenFile_ = path;
+  answer_ = kSaveAnswerSave;
+  SetModalResult(mrOk);
+}
+
+void TSaveTeamDlg::CancelBtnClick() {
+  answer_ = kSaveAnswerStay;
+  SetModalResult(mrCancel);
+}
+
+// Another team's file is replaced only when the person agrees.
+bool TSaveTeamDlg::MayReplace(const std::string& path) const {
+  if (!FileExists(path) || SameFile(path, currentFile_)) return true;
+  const std::string text = "J\xE1 existe uma equipa no ficheiro " + teamFilename.Text() +
+                           ".tvt.\nDeseja substitu\xED-la?";
+  return MessageBox(text, "Gravar Equipa", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
+         mrYes;
+}
