@@ -23,13 +23,9 @@ class TEditPlayerDlg : public TEditorDlg {
   // the position and the country are stored only then. The star stays.
   bool Run(TPlayerAttr& player);
 
-  // OK needs a position and a name.
+  // OK needs a position and a name (also after every click of a position).
   void UpdateControls();
   void textNameChange();
-  void RadioKeeperClick();
-  void RadioDefenderClick();
-  void RadioMidfieldClick();
-  void RadioForwarderClick();
   // Shows the working country's name and flag.
   void UpdateFlag();
   // "Alterar": the country choice.
@@ -50,7 +46,7 @@ class TEditPlayerDlg : public TEditorDlg {
   Button changeBtn{GroupBox2, "changeBtn"};
 
  private:
-  RadioButton* PositionRadio(int position);
+  // The position of the radio button checked; -1 when none is.
   int CheckedPosition() const;
 
   TPlayerAttr* player_ = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/list_row.h"
 #include "league/fixture_tables.h"
 #include "league/game_state.h"
+#include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
@@ -82,8 +83,7 @@ std::int32_t TCalendarEntry::FillColor() const {
 
 void TCalendar::LoadFromFile(BinaryFile& file) {
   Clear();
-  const std::int16_t count = file.ReadI16();
-  for (std::int16_t i = 0; i < count; ++i) Add(TCalendarEntry::LoadFromFile(file));
+  ReadRecords<TCalendarEntry>(file, *this);
 }
 
 void TCalendar::SaveToFile(BinaryFile& file) const {

@@ -5,6 +5,7 @@
 #include "league/game_ui.h"
 #include "league/history.h"
 #include "league/player.h"
+#include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 
@@ -27,8 +28,7 @@ TCoach* TCoach::LoadFromFile(BinaryFile& file) {
   c.LeagueTitles = file.ReadI16();
   c.CupTitles = file.ReadI16();
   for (std::uint8_t& option : c.Options) option = file.ReadU8();
-  const std::int16_t lines = file.ReadI16();
-  for (int i = 0; i < lines; ++i) c.History.Add(TCoachEvent::LoadFromFile(file));
+  ReadRecords<TCoachEvent>(file, c.History);
   return Game().Adopt(std::move(coach));
 }
 
@@ -42,10 +42,7 @@ bool TCoach::SaveToFile(BinaryFile& file) const {
   file.WriteI16(LeagueTitles);
   file.WriteI16(CupTitles);
   for (const std::uint8_t option : Options) file.WriteU8(option);
-  file.WriteI16(static_cast<std::int16_t>(History.Count()));
-  for (const Handle line : History.Handles())
-    if (!static_cast<const TCoachEvent*>(line)->SaveToFile(file)) return false;
-  return true;
+  return WriteRecords<TCoachEvent>(file, History);
 }
 
 std::string TCoach::Describe(std::int32_t columns) const {
@@ -57,8 +54,7 @@ std::string TCoach::Describe(std::int32_t columns) const {
     AppendCell(row, bold ? MarkBoldOn : MarkNone, 130, Attr.Name.str());
   }
   if (has(CoachColClub)) {
-    const TTeam* club = FindTeam(2, Id);
-    AppendCell(row, 180, club != nullptr ? club->Attr.ShortName.str() : " ");
+    AppendCell(row, 180, ShortNameOr(FindTeam(2, Id), " "));
   }
   if (has(CoachColTitles)) {
     AppendCell(row, MarkRightGap, 20, std::to_string(LeagueTitles) + " + ");

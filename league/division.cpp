@@ -37,15 +37,9 @@ std::string DefaultName(int index) {
 }
 
 // A stored sum of money saturates at the 32-bit bounds instead of wrapping.
-std::int32_t ToInt32(std::int64_t sum) {
+std::int32_t SaturatedInt32(std::int64_t sum) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-template <class Action>
-void ForEachTeam(const TListOfTeams& teams, Action action) {
-  for (Handle item : teams.Handles())
-    if (item != nullptr) action(*static_cast<TTeam*>(item));
 }
 
 }  // namespace
@@ -71,25 +65,25 @@ bool TDivision::SaveToFile(BinaryFile& file) const {
   std::memcpy(name, Name.str().data(), Name.size());
   file.WriteU8(static_cast<std::uint8_t>(Name.size()));
   file.WriteBytes(name, kNameField);
-  file.WriteI16(static_cast<std::int16_t>(Teams.Count()));
-  ForEachTeam(Teams, [&file](const TTeam& club) { file.WriteI16(club.Id); });
+  file.WriteI16(Teams.ClubCount());
+  ForEachItem<TTeam>(Teams, [&file](const TTeam& club) { file.WriteI16(club.Id); });
   return true;
 }
 
 void TDivision::NewSeason(bool inLeague) {
-  ForEachTeam(Teams, [this, inLeague](TTeam& club) { club.NewSeason(*this, &club, inLeague); });
+  ForEachItem<TTeam>(Teams, [this, inLeague](TTeam& club) { club.NewSeason(*this, &club, inLeague); });
 }
 
 void TDivision::PrepareRound(std::int16_t round) {
   std::int64_t computerCash = 0;
-  ForEachTeam(Teams, [&computerCash](const TTeam& club) {
+  ForEachItem<TTeam>(Teams, [&computerCash](const TTeam& club) {
     if (club.Coach == nullptr || club.Coach->Human == 0) computerCash += club.Cash;
   });
   // Without a yardstick the price indexes stay where they are.
   if (MoneyReference > 0) {
     const long double target =
         std::max(static_cast<long double>(computerCash) / MoneyReference, kLowestPriceIndexTarget);
-    ForEachTeam(Teams,
+    ForEachItem<TTeam>(Teams,
                 [target](TTeam& club) { Smooth(club.PriceIndex, kPriceIndexWeight, target); });
   }
   SortList(Teams, RoundSlotOrder);
@@ -104,8 +98,8 @@ void TDivision::DevelopPlayers() {
 
 void TDivision::ComputeMoneyReference() {
   std::int64_t sum = 0;
-  ForEachTeam(Teams, [&sum](const TTeam& club) { sum += club.Cash; });
-  MoneyReference = ToInt32(sum);
+  ForEachItem<TTeam>(Teams, [&sum](const TTeam& club) { sum += club.Cash; });
+  MoneyReference = SaturatedInt32(sum);
 }
 
 void TListOfDivisions::CreateDefault() {
@@ -126,8 +120,12 @@ void TListOfDivisions::LoadFromFile(BinaryFile& file) {
         "es inv\xE1lido no ficheiro " +
         file.Path());
   for (int i = 0; i < kDivisions; ++i) {
-    Add(TDivision::LoadFromFile(file));
-    Ui().SetProgress(static_cast<std::int32_t>(file.Position()));
+    TDivision* division = TDivision::LoadFromFile(file);
+    // The fixtures pair exactly eight clubs of a league division.
+    if (i < kLeagueDivisions && division->Teams.Count() != kClubsPerDivision)
+      throw FileError("Divis\xE3o inv\xE1lida no ficheiro " + file.Path());
+    Add(division);
+    ShowFilePosition(file);
   }
 }
 
@@ -148,8 +146,10 @@ TDivision* TListOfDivisions::Divisions(int index) const {
 
 void TListOfTeams::MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
                              std::int16_t count) {
-  const int clubs = Count();
   if (Game().DayGames == nullptr) throw std::logic_error("MakeGames: no match day");
+  // A club id of a damaged saved game may have left a nil item.
+  Pack();
+  const int clubs = Count();
   // Nothing to pair: no mean to take and no game to make.
   if (clubs == 0) return;
   if (Game().Referees != nullptr) ShuffleList(*Game().Referees);

@@ -50,7 +50,8 @@ class TListOfDivisions : public TTorList {
   // Fills an empty list with the five default divisions, without clubs.
   void CreateDefault();
   // The division section of the saved game: the count (5) and the records.
-  // Throws FileError on a short file or another count.
+  // Throws FileError on a short file, another count or a league division
+  // without eight known clubs.
   void LoadFromFile(BinaryFile& file);
   bool SaveToFile(BinaryFile& file) const;
 

@@ -1,5 +1,6 @@
 #include "league/game_lists.h"
 
+#include <algorithm>
 #include <array>
 
 #include "league/coach.h"
@@ -8,12 +9,6 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
-
-namespace {
-void ShowFilePosition(const BinaryFile& file) {
-  Ui().SetProgress(static_cast<std::int32_t>(file.Position()));
-}
-}  // namespace
 
 void TListOfTeams::LoadFromFile(BinaryFile& file, bool full) {
   const std::int16_t count = file.ReadI16();
@@ -27,9 +22,10 @@ void TListOfTeams::LoadFromFile(BinaryFile& file, bool full) {
 }
 
 bool TListOfTeams::SaveToFile(BinaryFile& file, bool full) const {
-  file.WriteI16(static_cast<std::int16_t>(Count()));
+  file.WriteI16(ClubCount());
   for (const Handle item : Handles()) {
     const auto* club = static_cast<const TTeam*>(item);
+    if (club == nullptr) continue;
     if (full) {
       if (!club->SaveToFile(file)) return false;
     } else {
@@ -38,6 +34,10 @@ bool TListOfTeams::SaveToFile(BinaryFile& file, bool full) const {
     ShowFilePosition(file);
   }
   return true;
+}
+
+std::int16_t TListOfTeams::ClubCount() const {
+  return static_cast<std::int16_t>(Count() - std::count(Handles().begin(), Handles().end(), nullptr));
 }
 
 TTeam* TListOfTeams::Teams(int index) const { return static_cast<TTeam*>(Items(index)); }
@@ -50,12 +50,9 @@ std::int16_t TListOfTeams::CountActiveHumans() {
 bool TListOfPlayers::HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders,
                                    std::int16_t midfielders, std::int16_t forwards) const {
   std::array<int, kPositions> fit{};
-  for (const Handle item : Handles()) {
-    const auto* player = static_cast<const TPlayer*>(item);
-    if (player != nullptr && player->Injury == 0 && player->Suspension == 0 &&
-        player->Attr.Position < kPositions)
-      ++fit[player->Attr.Position];
-  }
+  ForEachItem<const TPlayer>(*this, [&fit](const TPlayer& player) {
+    if (player.IsFit() && player.Attr.Position < kPositions) ++fit[player.Attr.Position];
+  });
   return fit[Goalkeeper] >= goalkeepers && fit[Defender] >= defenders &&
          fit[Midfielder] >= midfielders && fit[Forward] >= forwards;
 }

@@ -10,6 +10,14 @@ class TCoach;
 class TPlayer;
 class TTeam;
 
+// Calls action(T&) for every item of the list that is not nil, in list
+// order, without packing the list.
+template <class T, class Action>
+void ForEachItem(const TTorList& list, Action action) {
+  for (const Handle item : list.Handles())
+    if (item != nullptr) action(*static_cast<T*>(item));
+}
+
 // The clubs of a list (all clubs, the cup, a division). Items are club handles
 // shared with the list of all clubs; the list owns none of them.
 class TListOfTeams : public TTorList {
@@ -19,7 +27,10 @@ class TListOfTeams : public TTorList {
   // turned into the handle of the list of all clubs, or nil when no club has
   // that id. Throws FileError on a short or damaged file.
   void LoadFromFile(BinaryFile& file, bool full);
+  // Writes the clubs only: a nil item left by an unknown id is not stored.
   bool SaveToFile(BinaryFile& file, bool full) const;
+  // The clubs of the list, nil items left out.
+  std::int16_t ClubCount() const;
 
   // Throws std::out_of_range outside the list.
   TTeam* Teams(int index) const;

@@ -44,8 +44,6 @@ std::int16_t GameState::NextObjectId() {
   return NextId++;
 }
 
-void GameState::SquadChanged(std::int16_t playerId) { teamOfPlayer_.erase(playerId); }
-
 TTeam* GameState::FindTeam(std::int16_t kind, std::int32_t id) {
   const auto find = [this](auto test) {
     return static_cast<TTeam*>(AllTeams.FirstThat([&test](Handle item) {
@@ -58,19 +56,8 @@ TTeam* GameState::FindTeam(std::int16_t kind, std::int32_t id) {
     case 2:
       return find(
           [id](const TTeam& team) { return team.Coach != nullptr && team.Coach->Id == id; });
-    case 3: {
-      // Windows ask for players' clubs on every repaint; the answer is kept
-      // and used again while that club still holds the player.
-      const auto known = teamOfPlayer_.find(id);
-      if (known != teamOfPlayer_.end() && SquadHoldsPlayerId(*known->second, id))
-        return known->second;
-      TTeam* team = find([id](const TTeam& club) { return SquadHoldsPlayerId(club, id); });
-      if (team != nullptr)
-        teamOfPlayer_[id] = team;
-      else
-        teamOfPlayer_.erase(id);
-      return team;
-    }
+    case 3:
+      return find([id](const TTeam& team) { return SquadHoldsPlayerId(team, id); });
     default:
       return nullptr;
   }

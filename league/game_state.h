@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "foundation/bounded_text.h"
 #include "foundation/tor_object.h"
 #include "league/currency.h"
 #include "league/game_lists.h"
@@ -41,9 +40,6 @@ class GameState {
   // The next object id. Throws std::overflow_error rather than pass 32767.
   std::int16_t NextObjectId();
 
-  // A player joined a squad: forget where the look-ups last found him.
-  void SquadChanged(std::int16_t playerId);
-
   // Look-ups by id; nil when nothing matches or the kind is unknown.
   // Kind 1 by the club's id, 2 by its coach's id, 3 by the id of a player
   // of its squad; the first club of AllTeams in list order.
@@ -73,14 +69,12 @@ class GameState {
   std::uint8_t LeagueDayDone = 0;  // the saved round's league day was played
   std::int16_t ResumeTeamId = 0;   // the human club whose preparation was saved
   std::uint8_t SavedThisRound = 0;
-  std::string SavedGameName;  // at most 20 characters
+  BoundedText<20> SavedGameName;
   std::int32_t SeasonYear = 0;
   TCurrencyRecord CurrentCurrency;
 
  private:
   std::vector<std::unique_ptr<TTorObject>> objects_;
-  // Remembered answers of the look-ups, checked before use.
-  std::unordered_map<std::int32_t, TTeam*> teamOfPlayer_;
 };
 
 // The running game. Every Part of the engine reaches the game through it.

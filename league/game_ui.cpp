@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/binary_file.h"
+
 namespace {
 GameUi* registered = nullptr;
 }  // namespace
@@ -12,3 +14,7 @@ GameUi& Ui() {
 }
 
 void SetGameUi(GameUi* ui) { registered = ui; }
+
+void ShowFilePosition(const BinaryFile& file) {
+  Ui().SetProgress(static_cast<std::int32_t>(file.Position()));
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class BinaryFile;
 class TCoach;
 class TPlayer;
 class TStadium;
@@ -37,3 +38,5 @@ class GameUi {
 GameUi& Ui();
 // Registers `ui` (not owned); nullptr unregisters.
 void SetGameUi(GameUi* ui);
+// Moves the progress window to the position reached in `file`.
+void ShowFilePosition(const BinaryFile& file);

@@ -5,46 +5,34 @@
 #include "league/coach.h"
 #include "league/game_state.h"
 #include "league/player.h"
+#include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 
 namespace {
-std::string ClubName(std::int16_t id) {
-  const TTeam* club = FindTeam(1, id);
-  return club != nullptr ? club->Attr.ShortName.str() : std::string();
+std::string ClubName(std::int16_t id, std::string_view none = "") {
+  return ShortNameOr(FindTeam(1, id), none);
+}
+
+std::string CoachName(const TCoach* coach, std::string_view none = "") {
+  return coach != nullptr ? coach->Attr.Name.str() : std::string(none);
 }
 
 bool IsHuman(const TCoach* coach) { return coach != nullptr && coach->Human != 0; }
-
-template <class Record>
-void ReadRecords(BinaryFile& file, TTorLimitedList& list) {
-  const std::int16_t count = file.ReadI16();
-  for (int i = 0; i < count; ++i) list.Add(Record::LoadFromFile(file));
-}
-
-template <class Record>
-bool WriteRecords(BinaryFile& file, const TTorList& list) {
-  file.WriteI16(static_cast<std::int16_t>(list.Count()));
-  for (const Handle item : list.Handles())
-    if (!static_cast<const Record*>(item)->SaveToFile(file)) return false;
-  return true;
-}
 }  // namespace
 
 std::string TLash::Describe(std::int32_t /*columns*/) const {
   const TCoach* coach = FindCoach(1, CoachId);
   const TTeam* club = FindTeam(1, TeamId);
-  const std::string coachName = coach != nullptr ? coach->Attr.Name.str() : std::string();
-  const std::string clubName = club != nullptr ? club->Attr.ShortName.str() : std::string();
   std::string text;
   if (Sacked == 1)
-    text = coachName + " foi despedido do " + clubName;
+    text = CoachName(coach) + " foi despedido do " + ShortNameOr(club, "");
   else if (coach == nullptr)
     text.clear();
   else if (club == nullptr)
-    text = "Para o seu lugar foi contratado " + coachName;
+    text = "Para o seu lugar foi contratado " + CoachName(coach);
   else
-    text = "Troca com " + coachName + " (" + clubName + ")";
+    text = "Troca com " + CoachName(coach) + " (" + ShortNameOr(club, "") + ")";
   std::string row;
   AppendCell(row, IsHuman(coach) ? MarkBoldOn : MarkNone, 0, text);
   return row;
@@ -192,11 +180,9 @@ std::string TLastWinners::Describe(std::int32_t /*columns*/) const {
   std::string row;
   AppendCell(row, 40, std::to_string(Year));
   const auto winnerCells = [&row](std::int16_t clubId, std::int16_t coachId) {
-    const TTeam* club = FindTeam(1, clubId);
     const TCoach* coach = FindCoach(1, coachId);
-    AppendCell(row, MarkBoldOff, 120, club != nullptr ? club->Attr.ShortName.str() : " ");
-    AppendCell(row, IsHuman(coach) ? MarkBoldOn : MarkNone, 130,
-               coach != nullptr ? coach->Attr.Name.str() : " ");
+    AppendCell(row, MarkBoldOff, 120, ClubName(clubId, " "));
+    AppendCell(row, IsHuman(coach) ? MarkBoldOn : MarkNone, 130, CoachName(coach, " "));
   };
   winnerCells(ChampionId, ChampionCoachId);
   winnerCells(CupWinnerId, CupWinnerCoachId);
@@ -239,8 +225,7 @@ std::string TLastTransfer::Describe(std::int32_t /*columns*/) const {
     AppendCell(row, MarkRightGap, 20, " ");
   }
   AppendCell(row, MarkRightGap, 80, FormatThousands(Price, ' '));
-  const TTeam* buyer = FindTeam(1, BuyerId);
-  AppendCell(row, 180, buyer != nullptr ? buyer->Attr.ShortName.str() : " ");
+  AppendCell(row, 180, ClubName(BuyerId, " "));
   return row;
 }
 

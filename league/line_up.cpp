@@ -18,14 +18,6 @@ constexpr int kMaxSkill = 50;
 constexpr int kMinSkill = 1;
 constexpr int kDevelopmentBand = 5;
 
-bool IsFit(const TPlayer& player) { return player.Suspension == 0 && player.Injury == 0; }
-
-template <class Action>
-void ForEachPlayer(const TListOfPlayers& squad, Action action) {
-  for (Handle item : squad.Handles())
-    if (item != nullptr) action(*static_cast<TPlayer*>(item));
-}
-
 }  // namespace
 
 bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
@@ -36,8 +28,8 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
   int outfield = 0;
   int benchCount = 0;
 
-  ForEachPlayer(Squad, [&](const TPlayer& player) {
-    if (!IsFit(player)) return;
+  ForEachItem<TPlayer>(Squad, [&](const TPlayer& player) {
+    if (!player.IsFit()) return;
     const int position = player.Attr.Position;
     if (player.MatchStatus == NotSelected) {
       ++available[position];
@@ -55,8 +47,8 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
 
   SortList(Squad, LineUpOrder);
 
-  ForEachPlayer(Squad, [&](TPlayer& player) {
-    if (!IsFit(player) || player.MatchStatus != NotSelected) return;
+  ForEachItem<TPlayer>(Squad, [&](TPlayer& player) {
+    if (!player.IsFit() || player.MatchStatus != NotSelected) return;
     const int position = player.Attr.Position;
     if (wanted[position] > 0) {
       if (position != Goalkeeper && outfield >= kMaxOutfieldStarters) return;
@@ -72,8 +64,8 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
   });
 
   if (bench) {
-    ForEachPlayer(Squad, [&](TPlayer& player) {
-      if (!IsFit(player) || player.MatchStatus != NotSelected ||
+    ForEachItem<TPlayer>(Squad, [&](TPlayer& player) {
+      if (!player.IsFit() || player.MatchStatus != NotSelected ||
           player.Attr.Position == Goalkeeper || benchCount >= kMaxBench)
         return;
       player.MatchStatus = Substitute;
@@ -90,14 +82,14 @@ bool TTeam::HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders,
 }
 
 void TTeam::CountDownAbsences() {
-  ForEachPlayer(Squad, [](TPlayer& player) {
+  ForEachItem<TPlayer>(Squad, [](TPlayer& player) {
     player.Suspension = static_cast<std::int16_t>(std::max(player.Suspension - 1, 0));
     player.Injury = static_cast<std::int16_t>(std::max(player.Injury - 1, 0));
   });
 }
 
 void TTeam::DevelopPlayers(std::int16_t target) {
-  ForEachPlayer(Squad, [target](TPlayer& player) {
+  ForEachItem<TPlayer>(Squad, [target](TPlayer& player) {
     if (player.Trend > 0) {
       // Goalkeepers improve half as often; only they draw.
       if (player.Attr.Position == Goalkeeper && Random(2) != 0) return;

@@ -11,7 +11,6 @@ const std::array<const char*, 6> TemperamentNames = {"Fair play", "Cordeirinho",
 const std::array<const char*, 6> TemperamentCodes = {"FP", "Cor", "Cav", "Can", "Cac", "Sar"};
 
 namespace {
-constexpr std::uint8_t kForeign = 2;
 
 int IntegerSquareRoot(int n) {
   int root = 0;
@@ -52,7 +51,7 @@ TPlayer* TPlayer::LoadFromFile(BinaryFile& file) {
   p.CareerRedCards = file.ReadI32();
   // These index the position counters and the temperament texts.
   if (p.Id < 1 || p.Attr.Position >= kPositions || p.Temperament < 0 ||
-      p.Temperament >= static_cast<int>(TemperamentCodes.size()) || p.Nationality > kForeign)
+      p.Temperament >= static_cast<int>(TemperamentCodes.size()) || p.Nationality > Foreign)
     DamagedPlayer(file);
   return Game().Adopt(std::move(player));
 }
@@ -118,7 +117,10 @@ std::string TPlayer::DescribeEx2(std::int32_t columns, std::int32_t /*extra*/,
   if (has(PlayerColInjured)) AppendCell(row, 10, Injury > 0 ? " L" : " ");
   if (has(PlayerColNationality)) {
     const std::string& code = Attr.Country.str();
-    AppendCell(row, 25, Nationality == 0 ? " " : Nationality == 1 ? "* " + code : code);
+    AppendCell(row, 25,
+               Nationality == SameCountry ? " "
+               : Nationality == SameGroup ? "* " + code
+                                          : code);
   }
   if (has(PlayerColCountry)) AppendCell(row, 25, Attr.Country.str());
   // TODO(transfers): with the transfer rules, an asking price above 0 of the

@@ -20,6 +20,9 @@ inline char PositionLetter(std::uint8_t position) {
   return position < kPositions ? PositionLetters[position] : ' ';
 }
 
+// A player's country relative to his club's.
+enum NationalityKind : std::uint8_t { SameCountry = 0, SameGroup = 1, Foreign = 2 };
+
 // Match status of a player.
 enum MatchStatusKind : std::int16_t { NotSelected = 0, OnPitch = 1, Substitute = 2 };
 
@@ -67,6 +70,8 @@ class TPlayer : public TTorObject {
 
   // The club whose squad holds the player, or nil.
   TTeam* Team() const;
+  // Neither suspended nor injured.
+  bool IsFit() const { return Suspension == 0 && Injury == 0; }
 
   // How well he takes a penalty: position, skill and penalty ability.
   std::int16_t PenaltyRating() const;
@@ -90,7 +95,7 @@ class TPlayer : public TTorObject {
   std::int16_t Temperament = 0;      // 0 to 5
   std::int16_t InjuryProneness = 0;  // 0 to 10
   std::int32_t Salary = 0;           // per match
-  std::uint8_t Nationality = 0;      // to his club: 0 same country, 1 same group, 2 foreign
+  std::uint8_t Nationality = SameCountry;  // set when he joins a club
   std::int16_t BuyerId = 0;          // the club he joins at the end of the match day
 
  private:

@@ -92,7 +92,7 @@ void TListOfReferees::LoadFromFile(BinaryFile& file) {
   const std::int16_t count = file.ReadI16();
   for (std::int16_t i = 0; i < count; ++i) {
     Add(TReferee::LoadFromFile(file));
-    Ui().SetProgress(static_cast<std::int32_t>(file.Position()));
+    ShowFilePosition(file);
   }
 }
 

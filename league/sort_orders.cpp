@@ -14,6 +14,13 @@ const TCoach& CoachOf(Handle item) { return *static_cast<const TCoach*>(item); }
 
 bool OnThePitch(const TPlayer& player) { return player.MatchStatus == OnPitch; }
 
+// More goals first; on equal goals the higher skill, true when level on both.
+bool MoreGoalsThenSkill(std::int32_t xGoals, std::int32_t yGoals, const TPlayer& x,
+                        const TPlayer& y) {
+  if (xGoals != yGoals) return xGoals > yGoals;
+  return x.Skill >= y.Skill;
+}
+
 int ClubWeight(const TTeam* club) {
   if (club == nullptr || club->Coach == nullptr) return 0;
   return (club->Coach->OnHoliday == 0 ? 1 : 0) + 3 * club->Coach->Human;
@@ -36,8 +43,7 @@ bool PlayerOrder(Handle a, Handle b) {
 bool SeasonScorerOrder(Handle a, Handle b) {
   const TPlayer& x = PlayerOf(a);
   const TPlayer& y = PlayerOf(b);
-  if (x.SeasonGoals != y.SeasonGoals) return x.SeasonGoals > y.SeasonGoals;
-  return x.Skill >= y.Skill;
+  return MoreGoalsThenSkill(x.SeasonGoals, y.SeasonGoals, x, y);
 }
 
 bool LineUpOrder(Handle a, Handle b) {
@@ -49,8 +55,7 @@ bool LineUpOrder(Handle a, Handle b) {
 bool CareerScorerOrder(Handle a, Handle b) {
   const TPlayer& x = PlayerOf(a);
   const TPlayer& y = PlayerOf(b);
-  if (x.CareerGoals != y.CareerGoals) return x.CareerGoals > y.CareerGoals;
-  return x.Skill >= y.Skill;
+  return MoreGoalsThenSkill(x.CareerGoals, y.CareerGoals, x, y);
 }
 
 bool RoundSlotOrder(Handle a, Handle b) {

@@ -14,12 +14,12 @@
 #include "league/fixture_tables.h"
 #include "league/game_state.h"
 #include "league/player.h"
+#include "league/record_io.h"
 #include "league/rounding.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 
 namespace {
-constexpr std::uint8_t kForeign = 2;
 // The squad counters are single bytes.
 constexpr std::size_t kMaxSquadFromTeamFile = std::numeric_limits<std::uint8_t>::max();
 
@@ -105,20 +105,14 @@ TTeam* TTeam::LoadFromFile(BinaryFile& file) {
   // Every club has a coach: the whole game reads it.
   if (c.Id < 1 || c.Coach == nullptr) DamagedClub(file);
 
-  const std::int16_t players = file.ReadI16();
-  for (int i = 0; i < players; ++i) c.Squad.Add(TPlayer::LoadFromFile(file));
-  const std::int16_t honours = file.ReadI16();
-  for (int i = 0; i < honours; ++i) c.Events.Add(TTeamEvent::LoadFromFile(file));
-  const std::int16_t results = file.ReadI16();
-  for (int i = 0; i < results; ++i) c.LastResults.Add(TLastResult::LoadFromFile(file));
+  ReadRecords<TPlayer>(file, c.Squad);
+  ReadRecords<TTeamEvent>(file, c.Events);
+  ReadRecords<TLastResult>(file, c.LastResults);
   c.Calendar->LoadFromFile(file);
   c.Stadium = TStadium(file);
 
   // Only a club read whole joins the game with its players.
-  for (const Handle player : c.Squad.Handles()) {
-    Game().AllPlayers.Add(player);
-    Game().SquadChanged(static_cast<const TPlayer*>(player)->Id);
-  }
+  for (const Handle player : c.Squad.Handles()) Game().AllPlayers.Add(player);
   return Game().Adopt(std::move(club));
 }
 
@@ -154,15 +148,9 @@ bool TTeam::SaveToFile(BinaryFile& file) const {
   file.WriteI16(PendingArrivals);
   file.WriteI16(PendingForeignArrivals);
 
-  file.WriteI16(static_cast<std::int16_t>(Squad.Count()));
-  for (const Handle player : Squad.Handles())
-    if (!static_cast<const TPlayer*>(player)->SaveToFile(file)) return false;
-  file.WriteI16(static_cast<std::int16_t>(Events.Count()));
-  for (const Handle line : Events.Handles())
-    if (!static_cast<const TTeamEvent*>(line)->SaveToFile(file)) return false;
-  file.WriteI16(static_cast<std::int16_t>(LastResults.Count()));
-  for (const Handle result : LastResults.Handles())
-    if (!static_cast<const TLastResult*>(result)->SaveToFile(file)) return false;
+  if (!WriteRecords<TPlayer>(file, Squad) || !WriteRecords<TTeamEvent>(file, Events) ||
+      !WriteRecords<TLastResult>(file, LastResults))
+    return false;
   Calendar->SaveToFile(file);
   Stadium.SaveToFile(file);
   return true;
@@ -194,16 +182,15 @@ void TTeam::AddPlayer(TPlayer* player) {
   ++PositionCounts.at(player->Attr.Position);
   player->Nationality =
       static_cast<std::uint8_t>(NationalityRelation(player->Attr.Country, Attr.Country));
-  if (player->Nationality == kForeign) ++ForeignCount;
+  if (player->Nationality == Foreign) ++ForeignCount;
   ++SquadSize;
-  Game().SquadChanged(player->Id);
 }
 
 void TTeam::RemovePlayer(TPlayer* player) {
   Squad.Remove(player);
   Squad.Pack();
   --PositionCounts.at(player->Attr.Position);
-  if (player->Nationality == kForeign) --ForeignCount;
+  if (player->Nationality == Foreign) --ForeignCount;
   --SquadSize;
 }
 
@@ -228,11 +215,10 @@ void TTeam::NewSeason(TDivision& division, TTeam* ownHandle, bool inLeague) {
 std::int16_t TTeam::AverageSkill() const {
   std::int32_t sum = 0;
   int count = 0;
-  for (const Handle item : Squad.Handles()) {
-    if (item == nullptr) continue;
-    sum += static_cast<const TPlayer*>(item)->Skill;
+  ForEachItem<const TPlayer>(Squad, [&](const TPlayer& player) {
+    sum += player.Skill;
     ++count;
-  }
+  });
   if (count == 0) return 0;
   return static_cast<std::int16_t>(Round(static_cast<long double>(sum) / count));
 }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/team_file_records.h"
 #include "foundation/tor_object.h"
+#include "league/fixture_tables.h"
 #include "league/game_lists.h"
 #include "league/history.h"
 #include "league/stadium.h"
@@ -35,7 +37,6 @@ using AccountBlock = std::array<std::int32_t, kAccounts>;
 // The index of a category in an account block; -1 for any other value.
 int AccountIndex(std::int16_t category);
 
-inline constexpr int kSeasonRounds = 14;
 // A team file for a game must name at least this many players.
 inline constexpr int kMinSquadFromTeamFile = 14;
 
@@ -137,7 +138,7 @@ class TTeam : public TTorObject {
   std::int16_t Wins = 0, Draws = 0, Losses = 0;
   std::int16_t GoalsFor = 0, GoalsAgainst = 0;
   std::int16_t Points = 0;
-  std::array<std::int8_t, kSeasonRounds> RoundSlots{};
+  std::array<std::int8_t, kLeagueRounds> RoundSlots{};
   std::uint8_t OutOfCup = 0;
   AccountBlock Accounts{};
   std::int16_t SubstitutionsLeft = 0;
@@ -167,3 +168,8 @@ class TTeam : public TTorObject {
   struct LoadTag {};
   explicit TTeam(LoadTag);
 };
+
+// The club's short name, or `none` when there is no club.
+inline std::string ShortNameOr(const TTeam* club, std::string_view none) {
+  return club != nullptr ? club->Attr.ShortName.str() : std::string(none);
+}

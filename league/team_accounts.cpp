@@ -47,10 +47,9 @@ void TTeam::Book(std::int16_t category, std::int32_t amount) {
 
 std::int32_t TTeam::WageBill() const {
   std::int64_t bill = 0;
-  for (const Handle item : Squad.Handles()) {
-    const auto* player = static_cast<const TPlayer*>(item);
-    if (player != nullptr && player->BuyerId == 0) bill += player->Salary;
-  }
+  ForEachItem<const TPlayer>(Squad, [&bill](const TPlayer& player) {
+    if (player.BuyerId == 0) bill += player.Salary;
+  });
   // Salaries that add up beyond 32 bits are capped rather than wrapped into
   // a bill of the wrong sign; the cap can still be negated.
   constexpr std::int64_t kCap = std::numeric_limits<std::int32_t>::max();

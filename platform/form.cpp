@@ -412,7 +412,8 @@ TBitmap Form::Snapshot() {
   // Every control paints what is pending (a paint box's OnPaint, a list's rows).
   for (Control* control : Controls()) control->Update();
   Canvas().Flush();
-  return TBitmap(Dialog()->grab(QRect(0, MenuBarHeight(), ClientWidth(), ClientHeight())).toImage());
+  const QRect client(0, MenuBarHeight(), ClientWidth(), ClientHeight());
+  return TBitmap(Dialog()->grab(client).toImage());
 }
 
 bool Form::SaveScreenshot(const std::string& path) {

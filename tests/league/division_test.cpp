@@ -205,8 +205,21 @@ TEST_F(League, DivisionRecordReadsBackAndSkipsUnknownClubs) {
   BinaryFile damaged = BinaryFile::FromBytes("jogo.t98", unknown);
   EXPECT_EQ(TDivision::LoadFromFile(damaged)->Teams.Count(), 7);
 
+  TListOfDivisions divisions;
   BinaryFile wrongCount = BinaryFile::FromBytes("jogo.t98", {4, 0});
-  EXPECT_THROW(Game().Divisions->LoadFromFile(wrongCount), FileError);
+  EXPECT_THROW(divisions.LoadFromFile(wrongCount), FileError);
+
+  // A league division short of a club could not be paired.
+  BinaryFile section = BinaryFile::CreateWrite("jogo.t98");
+  ASSERT_TRUE(Game().Divisions->SaveToFile(section));
+  std::vector<std::uint8_t> sectionBytes = section.Bytes();
+  BinaryFile whole = BinaryFile::FromBytes("jogo.t98", sectionBytes);
+  divisions.LoadFromFile(whole);
+  EXPECT_EQ(divisions.Divisions(4)->Teams.Count(), 2);
+  sectionBytes[2 + 29] = 0xFF;  // the first division's first club, 32767
+  sectionBytes[2 + 30] = 0x7F;
+  BinaryFile shortOfAClub = BinaryFile::FromBytes("jogo.t98", sectionBytes);
+  EXPECT_THROW(divisions.LoadFromFile(shortOfAClub), FileError);
 }
 
 TEST_F(League, CupGamesAreMadeWithoutCaptionAndEnterTheCalendars) {
@@ -245,6 +258,7 @@ TEST_F(League, CupGamesAreMadeWithoutCaptionAndEnterTheCalendars) {
 TEST_F(League, TicketPriceTakesTheMeansOfTheWholeList) {
   TListOfTeams cup;
   for (int i : {0, 1, 30, 31}) cup.Add(clubs[static_cast<std::size_t>(i)]);
+  cup.Insert(2, nullptr);  // an id of a damaged saved game that named no club
   cup.MakeGames(CupGameKind,
                 "TA\xC7"
                 "A",

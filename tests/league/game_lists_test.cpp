@@ -51,6 +51,8 @@ TEST_F(GameListsTest, ClubsReadBackWholeOrAsIds) {
   ASSERT_EQ(read.Count(), 3);
   EXPECT_EQ(read.Teams(0), beta);
   EXPECT_EQ(read.Teams(1), nullptr);
+  // Saved again before any search, the nil item is left out.
+  EXPECT_EQ(Written([&read](BinaryFile& out) { read.SaveToFile(out, false); }), ids);
   EXPECT_EQ(read.CountActiveHumans(), 0);
   EXPECT_EQ(read.Count(), 2);
   EXPECT_EQ(read.Teams(1), alfa);

@@ -86,6 +86,8 @@ TEST_F(GameStateTest, PlayersClubFollowsEveryMove) {
   // A squad changed behind the clubs' backs is noticed too.
   alfa->Squad.Remove(player);
   EXPECT_EQ(player->Team(), beta);
+  alfa->Squad.Add(player);
+  EXPECT_EQ(player->Team(), alfa);
 }
 
 TEST_F(GameStateTest, ReplaceGameSwapsTheWholeState) {

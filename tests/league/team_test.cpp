@@ -192,7 +192,7 @@ TEST_F(TeamTest, NewSeasonRotatesAccountsAndTakesThePlaceInTheDivision) {
   EXPECT_EQ(club->Calendar->Count(), kLeagueRounds);
 
   club->NewSeason(division, club, false);
-  EXPECT_EQ(club->RoundSlots, (std::array<std::int8_t, kSeasonRounds>{}));
+  EXPECT_EQ(club->RoundSlots, (std::array<std::int8_t, kLeagueRounds>{}));
   EXPECT_EQ(club->Calendar->Count(), 0);
   // A club that is not in the division has no place to take.
   TTeam stranger;

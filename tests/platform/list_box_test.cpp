@@ -150,13 +150,13 @@ TEST_F(DrawnList, TheSelectionFollowsItsItemAndSortedListsKeepTheirOrder) {
   EXPECT_EQ(list.ItemIndex(), -1);
 
   list.SetSorted(true);
-  for (const char* text : {"Sporting", "benfica", "\xC1gueda", "Acad\xE9mica", "Braga"}) {
+  for (const char* text : {"Seixal", "bairrada", "\xC1gueda", "Acad\xE9mica", "Braga"}) {
     list.Items().Add(text);
   }
   list.SetItemIndex(list.Items().IndexOf("Braga"));
   list.Items().Add("Amora");  // sorts before the selection, which follows
   EXPECT_EQ(list.Items().Texts(), (std::vector<std::string>{"Acad\xE9mica", "\xC1gueda", "Amora",
-                                                            "benfica", "Braga", "Sporting"}));
+                                                            "bairrada", "Braga", "Seixal"}));
   EXPECT_EQ(list.Items()[list.ItemIndex()], "Braga");
 }
 

@@ -1,0 +1,69 @@
+#include "editor/team_listing.h"
+
+#include <algorithm>
+
+#include "editor/team_file_names.h"
+#include "foundation/coded_string.h"
+#include "foundation/old_team_formats.h"
+#include "foundation/settings.h"
+#include "platform/binary_file.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/list_items.h"
+
+namespace {
+constexpr std::size_t kLongNameCapacity = 40;
+constexpr std::size_t kShortNameCapacity = 20;
+
+std::vector<TTeamRow> ListFiles(const char* pattern,
+                                std::string (*readName)(const std::string& path)) {
+  std::vector<TTeamRow> rows;
+  const std::string folder = TeamFolder();
+  for (const std::string& name : ListFolder(folder, pattern)) {
+    const std::string path = JoinPath(folder, name);
+    try {
+      rows.push_back({readName(path), path});
+    } catch (const FileError&) {
+      // Unreadable: not offered.
+    }
+  }
+  return rows;
+}
+
+std::string ReadOldTeamName(const std::string& path) {
+  BinaryFile file = BinaryFile::OpenRead(path);
+  std::string name;
+  ReadOldString(file, name);
+  DecodeOldString(name);
+  return name;
+}
+
+std::vector<TTeamRow> ListDosFile() {
+  std::vector<TTeamRow> rows;
+  const auto path = FindPath(TeamFolder(), "equipas.tv2");
+  if (!path) return rows;
+  try {
+    for (const std::string& name : ListDosTeams()) rows.push_back({name, *path});
+  } catch (const FileError&) {
+    rows.clear();
+  }
+  return rows;
+}
+}  // namespace
+
+std::string ReadTeamShortName(const std::string& path) {
+  BinaryFile file = BinaryFile::OpenRead(path);
+  file.Seek(TeamFileHeader.size());
+  ReadCodedString(file, kLongNameCapacity);
+  return ReadCodedString(file, kShortNameCapacity);
+}
+
+std::vector<TTeamRow> ListTeams(std::int16_t format) {
+  std::vector<TTeamRow> rows;
+  if (format == kFormatTorvalo98) rows = ListFiles("*.tvt", ReadTeamShortName);
+  if (format == kFormatWindows1x) rows = ListFiles("*.eq", ReadOldTeamName);
+  if (format == kFormatTorvaloIIDos) rows = ListDosFile();
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const TTeamRow& a, const TTeamRow& b) { return ListTextLess(a.Name, b.Name); });
+  return rows;
+}
