@@ -383,22 +383,26 @@ void TEditor_Main::AdoptImportedTeam(std::unique_ptr<TEditorTeam> team, std::str
 
 void TEditor_Main::FicheiroProximaequipaClick() {
   if (session_.PendingTransfers().empty() || !CloseTeam()) return;
+  // Closing may have taken back the only move there was.
+  if (!session_.PendingTransfers().empty()) OpenOldestDestination();
+  UpdateControls();
+}
+
+void TEditor_Main::OpenOldestDestination() {
   const TPlayerTransfer& oldest = *session_.PendingTransfers().front();
   const std::string toFile = oldest.ToFile;
   if (std::optional<BinaryFile> file = BinaryFile::TryOpenRead(toFile)) {
     auto team = std::make_unique<TEditorTeam>();
-    if (RunHandler([&] { team->LoadFromFile(*file); })) {
-      session_.OpenTeam(std::move(team), toFile, false);
-      ExecuteTransfers();
-    }
-  } else {
-    const std::string text = "A equipa " + oldest.ToTeam.str() + " n\xE3o foi encontrada.\n" +
-                             "Deseja cancelar a transfer\xEAncia de " +
-                             oldest.Player->Attr.DisplayName() + "?";
-    if (MessageBox(text, "Erro", MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
-      session_.CancelOldestTransfer();
+    if (!RunHandler([&] { team->LoadFromFile(*file); })) return;
+    session_.OpenTeam(std::move(team), toFile, false);
+    ExecuteTransfers();
+    return;
   }
-  UpdateControls();
+  const std::string text = "A equipa " + oldest.ToTeam.str() + " n\xE3o foi encontrada.\n" +
+                           "Deseja cancelar a transfer\xEAncia de " +
+                           oldest.Player->Attr.DisplayName() + "?";
+  if (MessageBox(text, "Erro", MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
+    session_.CancelOldestTransfer();
 }
 
 void TEditor_Main::CloseApplication() { Close(); }

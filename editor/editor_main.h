@@ -114,6 +114,9 @@ class TEditor_Main : public Form {
   std::unique_ptr<TEditorTeam> ImportDosTeam(const std::string& name);
   // Installs an imported team once the wizard has run on it.
   void AdoptImportedTeam(std::unique_ptr<TEditorTeam> team, std::string file);
+  // Opens the destination of the oldest pending transfer and delivers to it;
+  // when its file cannot be opened, offers to cancel the transfer.
+  void OpenOldestDestination();
   bool MayQuit();
 
   TEditorSession session_;

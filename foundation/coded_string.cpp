@@ -64,5 +64,3 @@ std::optional<std::string> ReadListFileHeader(BinaryFile& file) {
     return std::nullopt;
   }
 }
-
-void LastIOResult() {}

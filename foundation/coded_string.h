@@ -25,7 +25,3 @@ std::string ReadDoublyCodedString(BinaryFile& file, std::size_t capacity = 255);
 // The first string of a list file (coded twice), or nothing when the file
 // ends inside it.
 std::optional<std::string> ReadListFileHeader(BinaryFile& file);
-
-// Clears the pending file error; the platform's file operations report their
-// outcome directly, so nothing is ever pending.
-void LastIOResult();

@@ -158,14 +158,18 @@ std::string CountryGroupPath(std::string_view fileName) {
   return DataFilePath("CTRGROUP/" + std::string(fileName));
 }
 
+// Everything is read before anything is replaced, so a country list cut
+// inside an entry leaves the lists loaded before as they were.
 void LoadCountries() {
-  PlopCountries.reset();
-  BosmanCountries.reset();
-  Countries = TListOfCountries::LoadFromFile(CountryListPath());
-  BosmanCountries = std::make_unique<TListOfBosmanCountries>(CountryGroupPath("bosman.txe"),
-                                                             "Bosman", *Countries);
-  PlopCountries =
-      std::make_unique<TListOfBosmanCountries>(CountryGroupPath("plop.txe"), "PLOP", *Countries);
+  auto countries = TListOfCountries::LoadFromFile(CountryListPath());
+  auto bosman = std::make_unique<TListOfBosmanCountries>(CountryGroupPath("bosman.txe"), "Bosman",
+                                                         *countries);
+  auto plop =
+      std::make_unique<TListOfBosmanCountries>(CountryGroupPath("plop.txe"), "PLOP", *countries);
+  // The old groups hold handles of the old list, so they are replaced first.
+  PlopCountries = std::move(plop);
+  BosmanCountries = std::move(bosman);
+  Countries = std::move(countries);
 }
 
 TCountry* FindCountry(FindBy kind, std::string_view text) {

@@ -23,7 +23,8 @@ inline constexpr char MarkMinus = static_cast<char>(254);
 inline constexpr char MarkRule = static_cast<char>(253);
 
 // Appends one cell: the control byte (unless MarkNone), the width byte, the
-// text and the closing tab.
+// text and the closing tab. A width of 2 to 7 or 252 reads as a control byte,
+// so such a cell needs a control byte in front of it.
 inline void AppendCell(std::string& row, char control, std::uint8_t width, std::string_view text) {
   if (control != MarkNone) row += control;
   row += static_cast<char>(width);

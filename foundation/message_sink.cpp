@@ -1,6 +1,7 @@
 #include "foundation/message_sink.h"
 
 #include "platform/message_box.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ class MessageBoxSink : public MessageSink {
 
 MessageSink* registered = nullptr;
 
+// Paths are UTF-8; the text shown is Windows-1252.
 std::string FileNameOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return Utf8ToCp1252(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void TTorObject::AddPlainTo(ListControl& control, std::int32_t columns) const {
 }
 
 namespace {
-[[noreturn]] void ListError() { throw std::out_of_range("Índice da lista fora dos limites"); }
+[[noreturn]] void ListError() { throw std::out_of_range("\xCDndice da lista fora dos limites"); }
 
 void CheckIndex(int index, int count) {
   if (index < 0 || index >= count) ListError();

@@ -41,7 +41,8 @@ class TTorList : public TTorObject {
   int Count() const { return static_cast<int>(items_.size()); }
   Handle Items(int index) const;  // throws std::out_of_range outside 0..Count-1
   void Put(int index, Handle item);
-  int Add(Handle item);
+  // Virtual, so a limited list handed on as a plain list keeps its limit.
+  virtual int Add(Handle item);
   void Insert(int index, Handle item);
   void Delete(int index);
   int Remove(Handle item);  // answers the old index, or -1
@@ -71,7 +72,7 @@ class TTorLimitedList : public TTorList {
  public:
   explicit TTorLimitedList(std::int16_t limit) : Limit(limit) {}
   // The only way items enter a limited list: appends, then drops the oldest.
-  int Add(Handle item);
+  int Add(Handle item) override;
 
   std::int16_t Limit;
 };

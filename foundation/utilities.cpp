@@ -33,9 +33,7 @@ long double Power(long double base, long double exponent) {
   return std::exp(exponent * std::log(base));
 }
 
-void Beep() {
-  if (sound) MessageBeepAsterisk();
-}
+void Beep() { MessageBeepAsterisk(sound); }
 
 void CenterOnScreen(Form& form, std::int32_t flags) {
   if ((flags & kCenterOnScreen) == 0) return;

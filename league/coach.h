@@ -10,6 +10,7 @@
 
 class BinaryFile;
 class TPlayer;
+class TTeam;
 
 // The management options of a human coach, one byte each.
 enum CoachOption : int {
@@ -61,6 +62,11 @@ class TCoach : public TTorObject {
   void UnobservePlayer(TPlayer* player);
   bool IsObserved(const TPlayer* player) const;
   TPlayer* ShowObservedPlayers();
+
+  // After a result: the club must sack him.
+  bool MustSackCoach(const TTeam& club) const;
+  // He takes the club's job; an active human with a club is asked.
+  bool AcceptsOffer(TTeam& club);
 
   std::int16_t Id = 0;
   std::uint8_t OnHoliday = 0;

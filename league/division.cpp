@@ -71,7 +71,8 @@ bool TDivision::SaveToFile(BinaryFile& file) const {
 }
 
 void TDivision::NewSeason(bool inLeague) {
-  ForEachItem<TTeam>(Teams, [this, inLeague](TTeam& club) { club.NewSeason(*this, &club, inLeague); });
+  ForEachItem<TTeam>(Teams,
+                     [this, inLeague](TTeam& club) { club.NewSeason(*this, &club, inLeague); });
 }
 
 void TDivision::PrepareRound(std::int16_t round) {
@@ -80,11 +81,11 @@ void TDivision::PrepareRound(std::int16_t round) {
     if (club.Coach == nullptr || club.Coach->Human == 0) computerCash += club.Cash;
   });
   // Without a yardstick the price indexes stay where they are.
-  if (MoneyReference > 0) {
+  if (MoneyReference != 0) {
     const long double target =
         std::max(static_cast<long double>(computerCash) / MoneyReference, kLowestPriceIndexTarget);
-    ForEachItem<TTeam>(Teams,
-                [target](TTeam& club) { Smooth(club.PriceIndex, kPriceIndexWeight, target); });
+    ForEachItem<TTeam>(
+        Teams, [target](TTeam& club) { Smooth(club.PriceIndex, kPriceIndexWeight, target); });
   }
   SortList(Teams, RoundSlotOrder);
   Teams.MakeGames(LeagueGame, std::to_string(round) + "\xAA Jornada", Name.str(), 0);

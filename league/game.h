@@ -6,11 +6,26 @@
 
 #include "foundation/bounded_text.h"
 #include "foundation/tor_object.h"
+#include "league/match_row.h"
 
+class BinaryFile;
+class TGameEvent;
+class TPlayer;
 class TReferee;
 class TTeam;
 
 enum GameKind : std::uint8_t { LeagueGame = 0, CupGameKind = 1, CaptionRow = 2 };
+
+// Why a substitution window opens for a club of a match.
+enum SubstitutionReason : std::int16_t {
+  ClubClicked = 1,        // the club's name was clicked on the match-day window
+  PlayerInjured = 2,      // the forced substitution of the injured player
+  GoalkeeperSentOff = 3,
+  SubstitutionBreak = 4,  // half time, or the start of extra time
+};
+
+// The rows of the match-day window, a page of them at a time.
+inline constexpr int kRowsPerPage = 20;
 
 // One match of the current match day, or a caption row heading a division's
 // block of matches.
@@ -28,9 +43,40 @@ class TGame : public TTorObject {
   std::int32_t TextColor() const override;
   std::int32_t FillColor() const override;
 
+  // Reads a game record of the saved game into a new game of the running
+  // game, clubs and referee looked up by id (0 for none), with no events.
+  // Throws FileError on a short file or an unknown kind.
+  static TGame* LoadFromFile(BinaryFile& file);
+  bool SaveToFile(BinaryFile& file) const;
+
   bool HasClubs() const { return Home != nullptr && Away != nullptr; }
   bool IsDraw() const;
   void ComputeAttendance();
+
+  // Books the result of a match: gate money, calendars, the league table or
+  // the cup, coach points and sackings, form, wages and interest, absences,
+  // the last result; frees the referee. Clears both clubs, so a finished row
+  // books nothing again.
+  void Finish();
+  // The substitution window of the club of `side`, for `reason`; the injured
+  // player goes to the forced substitution.
+  void NotifyHuman(std::int16_t side, std::int16_t reason, TPlayer* player);
+
+  // One minute of the match: a goal, else a red card, else an injury, else
+  // (except in minutes 46 and 91) an annulment of the last minute's goal;
+  // then the trend drift. True when the row changed and must be redrawn.
+  bool RunMinute(std::int16_t minute);
+  // The parts of a minute; each is true when its event happened.
+  bool PlayMinute(std::int16_t minute);
+  bool TryRedCard(std::int16_t minute);
+  bool TryInjury(std::int16_t minute);
+  bool TryAnnulGoal(std::int16_t minute);
+  void NudgeTrends();
+
+  // The row of this match on `page` of the match-day window (its place in
+  // the day's list decides where); nothing for a row of another page, a
+  // row that is not in the list or a finished match.
+  RowPicture DrawRow(std::int16_t page, int screenWidth, int screenHeight) const;
 
   BoundedText<40> Caption;
   std::uint8_t Kind = LeagueGame;
@@ -43,11 +89,33 @@ class TGame : public TTorObject {
   std::int16_t HomeFavour = 0;  // includes the home bonus of 2
   std::int16_t AwayFavour = 0;
   std::uint8_t ExtraTime = 0;
+
+ private:
+  TTeam* Club(std::int16_t side) const { return side == 0 ? Home : Away; }
+  TGameEvent* LastEvent() const;
+  bool EitherCoachActiveHuman() const;
+  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player);
+  // After a red card or an injury: the person is asked, or the computer substitutes.
+  void ReplaceLostPlayer(std::int16_t side, TPlayer& player, std::int16_t reason);
+  void FinishLeagueMatch();
+  void FinishCupMatch();
+
+  friend class TListOfGames;
+  struct LoadTag {};
+  explicit TGame(LoadTag) {}
 };
 
 // The matches of a match day.
 class TListOfGames : public TTorList {
  public:
+  // The match-day section of the saved game: a signed 16-bit count, then the
+  // game records. Throws FileError on a short or damaged file.
+  void LoadFromFile(BinaryFile& file);
+  bool SaveToFile(BinaryFile& file) const;
+
   // Throws std::out_of_range outside the list.
   TGame* Games(int index) const;
+  // Minute 90 of a cup day: every decided match is finished and leaves the
+  // list; the level ones go to extra time.
+  void EndOfRegularTime();
 };

@@ -37,7 +37,8 @@ bool TListOfTeams::SaveToFile(BinaryFile& file, bool full) const {
 }
 
 std::int16_t TListOfTeams::ClubCount() const {
-  return static_cast<std::int16_t>(Count() - std::count(Handles().begin(), Handles().end(), nullptr));
+  return static_cast<std::int16_t>(Count() -
+                                   std::count(Handles().begin(), Handles().end(), nullptr));
 }
 
 TTeam* TListOfTeams::Teams(int index) const { return static_cast<TTeam*>(Items(index)); }

@@ -56,7 +56,21 @@ class TListOfPlayers : public TTorList {
                      std::int16_t forwards) const;
   // Nil at or beyond the end; a negative index throws std::out_of_range.
   TPlayer* Players(int index) const;
+  // A player passing `filter`, drawn by the weight `mode` gives him among
+  // the weights of the whole list; nil when the draw falls on a player who
+  // does not pass, or every weight is 0.
+  TPlayer* PickWeighted(std::int16_t mode, std::int16_t filter) const;
 };
+
+// The weights of TListOfPlayers::PickWeighted.
+enum PickWeight : std::int16_t {
+  SkillWeight = 1,
+  ScorerWeight = 2,  // position squared, skill and penalty ability; goalkeepers 0
+  TemperamentWeight = 3,
+  InjuryPronenessWeight = 4,
+};
+// The filters of TListOfPlayers::PickWeighted; any other passes nobody.
+enum PickFilter : std::int16_t { OnPitchOnly = 1 };
 
 // Every coach of the game, employed or not, computer or human.
 class TListOfCoaches : public TTorList {

@@ -5,6 +5,8 @@
 
 class BinaryFile;
 class TCoach;
+class TGame;
+class TShootOut;
 class TPlayer;
 class TStadium;
 class TTeam;
@@ -29,6 +31,32 @@ class GameUi {
   virtual TPlayer* ShowObservedPlayers(TCoach& coach) = 0;
   // The stadium window of a club; mayBuild allows building a stand.
   virtual void ShowStadium(TTeam& club, TStadium& stadium, bool mayBuild) = 0;
+
+  // The auction of `seller`'s player from `basePrice` on; true when he was
+  // sold (and has moved to the buyer).
+  virtual bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) = 0;
+  // The salary demand window: the player of `club` wants `amount`. `kind` is
+  // a SalaryDemandKind; for a forced kind it only informs and answers true.
+  // Answers the coach's consent; the engine then sets the salary.
+  virtual bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
+                               std::uint8_t kind) = 0;
+  // The job offer of `club` to the human `coach`, who has a club; his answer.
+  virtual bool RunJobOffer(TCoach& coach, TTeam& club) = 0;
+
+  // The live match day. Its clock stops while a person decides.
+  virtual void PauseMatchClock() = 0;
+  virtual void ResumeMatchClock() = 0;
+  // The substitution window of the club in `game`, opened for `reason` (a
+  // SubstitutionReason other than PlayerInjured).
+  virtual void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) = 0;
+  // The forced substitution window: `injured` of `club` must be replaced.
+  virtual void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) = 0;
+  // The penalty window, when a person's club shoots or defends: answers the
+  // outcome code of the kick and its taker.
+  virtual std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) = 0;
+  // The shoot-out window, which takes the kicks of `shootOut` until it is
+  // decided.
+  virtual void ShowShootOut(TShootOut& shootOut) = 0;
 
   // The progress window of loading, saving and building a league.
   virtual void SetProgress(std::int32_t position) = 0;

@@ -110,8 +110,8 @@ bool TTeamEvent::SaveToFile(BinaryFile& file) const {
 
 std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
   // "Taça": \x61 is the "a", since a hex escape swallows every hex digit after it.
-  static constexpr const char* kTexts[] = {"Campeonato", "Ta\xE7\x61", "DOBRADINHA",
-                                           "2\xBA lugar", "3\xBA lugar"};
+  static constexpr const char* kTexts[] = {"Campeonato", "Ta\xE7\x61", "DOBRADINHA", "2\xBA lugar",
+                                           "3\xBA lugar"};
   const TCoach* coach = FindCoach(1, CoachId);
   std::string row;
   AppendCell(row, 30, std::to_string(Year));

@@ -76,6 +76,9 @@ class TPlayer : public TTorObject {
   // How well he takes a penalty: position, skill and penalty ability.
   std::int16_t PenaltyRating() const;
 
+  // His contract at a new club: the salary, no match status, moved this season.
+  void SetContract(std::int32_t salary);
+
   std::int16_t Id = 0;
   TPlayerAttr Attr;
   std::int16_t Skill = 0;  // 1 to 50
@@ -91,12 +94,12 @@ class TPlayer : public TTorObject {
   std::int32_t CareerRedCards = 0;
   std::int16_t Suspension = 0;
   std::int16_t Injury = 0;
-  std::int16_t PenaltyAbility = 0;   // 1 to 10
-  std::int16_t Temperament = 0;      // 0 to 5
-  std::int16_t InjuryProneness = 0;  // 0 to 10
-  std::int32_t Salary = 0;           // per match
+  std::int16_t PenaltyAbility = 0;         // 1 to 10
+  std::int16_t Temperament = 0;            // 0 to 5
+  std::int16_t InjuryProneness = 0;        // 0 to 10
+  std::int32_t Salary = 0;                 // per match
   std::uint8_t Nationality = SameCountry;  // set when he joins a club
-  std::int16_t BuyerId = 0;          // the club he joins at the end of the match day
+  std::int16_t BuyerId = 0;                // the club he joins at the end of the match day
 
  private:
   struct LoadTag {};

@@ -1,9 +1,31 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "foundation/bounded_text.h"
 #include "foundation/tor_object.h"
 #include "platform/binary_file.h"
+
+// A fixed text field: a length byte, then `Capacity` bytes, the unused ones
+// written as 0. A length beyond the field is cut to it.
+template <std::size_t Capacity>
+void ReadFixedText(BinaryFile& file, BoundedText<Capacity>& text) {
+  const std::uint8_t length = file.ReadU8();
+  std::array<char, Capacity> bytes{};
+  file.ReadBytes(bytes.data(), bytes.size());
+  text = std::string_view(bytes.data(), std::min<std::size_t>(length, Capacity));
+}
+
+template <std::size_t Capacity>
+void WriteFixedText(BinaryFile& file, const BoundedText<Capacity>& text) {
+  std::array<char, Capacity> bytes{};
+  std::copy(text.str().begin(), text.str().end(), bytes.begin());
+  file.WriteU8(static_cast<std::uint8_t>(text.size()));
+  file.WriteBytes(bytes.data(), bytes.size());
+}
 
 // A run of records in a file: a signed 16-bit count (no records when below
 // 1), then each record as its class reads and writes it.

@@ -8,6 +8,7 @@
 
 #include "foundation/team_file_records.h"
 #include "foundation/tor_object.h"
+#include "league/coach_market.h"
 #include "league/fixture_tables.h"
 #include "league/game_lists.h"
 #include "league/history.h"
@@ -118,6 +119,27 @@ class TTeam : public TTorObject {
   // target + 5, in the direction of his trend.
   void DevelopPlayers(std::int16_t target);
 
+  // The match model on the club's side of a match.
+  // A goal from open play in `minute` against `opponent`, the club playing on
+  // `side` (0 home, 1 away); the scorer is answered in `scorer`.
+  bool GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer,
+                  std::int16_t side);
+  // A player on the pitch is sent off (and suspended) or injured; the player
+  // drawn is answered either way.
+  bool SendOff(TPlayer*& player);
+  bool Injure(TPlayer*& player);
+  // One squad player drawn: his trend falls on the pitch and rises off it.
+  void NudgeTrend();
+  // The four line sums of the players on the pitch.
+  void ComputeLineStrength();
+  // A computer club replaces `player`, lost by injury or, when he is the
+  // goalkeeper, by a sending-off; true when a substitution was made.
+  bool AutoSubstitute(TPlayer& player, std::int16_t mode);
+  // The player on the pitch who faces a penalty (lowest position, then
+  // highest skill); the first squad player when nobody plays; nil for an
+  // empty squad.
+  TPlayer* Goalkeeper() const;
+
   // Money. Every booking changes the cash and, for the seven categories, this
   // season's total of the category.
   void Book(std::int16_t category, std::int32_t amount);
@@ -129,6 +151,36 @@ class TTeam : public TTorObject {
   // whether the step may be taken.
   void Borrow();
   void Repay();
+
+  // Transfers and salaries; the club is the seller, or the buyer where said.
+  // Why the club cannot sell the player now: a SaleBlockCode, 0 when it can.
+  std::int16_t SaleBlock(const TPlayer& player) const;
+  // Auctions the player from the price cut to whole thousands; true when he
+  // was sold.
+  bool OfferForSale(TPlayer& player, std::int32_t price);
+  // How much the club, as a buyer, wants the player.
+  long double ValueToBuyer(const TPlayer& player) const;
+  // How much the player of this club means to it, by AverageSkillCache.
+  long double Worth(const TPlayer& player) const;
+  // The most the club, as a computer buyer, offers in an auction for the
+  // player, who would earn `salary`; never negative.
+  std::int32_t MaxBid(const TPlayer& player, std::int32_t salary) const;
+  // The club, as a buyer, may take the player from `seller`.
+  bool MayBuy(const TPlayer& player, const TTeam& seller) const;
+  // The price the club, as a computer seller, asks of `buyer` (or of nobody
+  // in particular); 0 when the player is not for sale.
+  std::int32_t AskingPrice(const TPlayer& player, const TTeam* buyer) const;
+  // The player asks the club's coach for a raise; true when it was granted.
+  bool HandleRaiseRequest(TPlayer& player);
+
+  // Coach changes. Replaces the coach when someone accepts the job.
+  void ChangeCoach(CoachSearchFlags flags);
+  // The coach who accepted the club's job offer, or nil.
+  TCoach* FindNewCoach(CoachSearchFlags flags);
+  // This club's successful coach may be hired away by the stronger club.
+  bool IsCoachCandidate(const TTeam& hiringClub) const;
+  // The club plays in the pool division.
+  bool InLowestDivision() const;
 
   TTeamAttr Attr;
   std::int16_t Id = 0;
@@ -168,6 +220,9 @@ class TTeam : public TTorObject {
   struct LoadTag {};
   explicit TTeam(LoadTag);
 };
+
+// The modes of TTeam::AutoSubstitute.
+enum AutoSubstituteMode : std::int16_t { ReplaceInjured = 0, ReplaceSentOff = 1 };
 
 // The club's short name, or `none` when there is no club.
 inline std::string ShortNameOr(const TTeam* club, std::string_view none) {

@@ -9,9 +9,11 @@
 
 namespace {
 // Cash, debt and account totals are 32-bit and may wrap; the wrap is made
-// explicit instead of leaving it to signed overflow.
-std::int32_t AddWrapping(std::int32_t total, std::int32_t amount) {
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(total) + amount);
+// explicit instead of leaving it to signed overflow. The amount is 64-bit so
+// that a negated 32-bit amount is always defined.
+std::int32_t AddWrapping(std::int32_t total, std::int64_t amount) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(total) +
+                                   static_cast<std::uint32_t>(amount));
 }
 }  // namespace
 
@@ -67,7 +69,7 @@ void TTeam::Borrow() {
 }
 
 void TTeam::Repay() {
-  const std::int32_t step = Game().CurrentCurrency.LoanStep;
+  const std::int64_t step = Game().CurrentCurrency.LoanStep;
   Cash = AddWrapping(Cash, -step);
   Debt = AddWrapping(Debt, -step);
 }

@@ -40,7 +40,7 @@ std::string TThreeBalances::DescribeEx(std::int32_t columns, std::int32_t extra)
   const SheetRow& line = kSheet[static_cast<std::size_t>(columns)];
   std::string row;
   AppendCell(row, line.control, 120, line.label);
-  const std::array<const AccountBlock*, 3> blocks = {Current, LastSeason, EarlierSeason};
+  const auto blocks = Blocks();
   for (int column = 0; column < 3; ++column)
     if (blocks[static_cast<std::size_t>(column)] != nullptr)
       row += CellText(columns, column, extra);
@@ -48,8 +48,7 @@ std::string TThreeBalances::DescribeEx(std::int32_t columns, std::int32_t extra)
 }
 
 std::string TThreeBalances::CellText(int row, int column, std::int32_t year) const {
-  const std::array<const AccountBlock*, 3> blocks = {Current, LastSeason, EarlierSeason};
-  const AccountBlock* block = blocks.at(static_cast<std::size_t>(column));
+  const AccountBlock* block = Blocks().at(static_cast<std::size_t>(column));
   const SheetRow& line = kSheet.at(static_cast<std::size_t>(row));
   std::string cell;
   if (row == kYearRow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,4 +23,8 @@ class TThreeBalances : public TTorObject {
   const AccountBlock* Current = nullptr;
   const AccountBlock* LastSeason = nullptr;
   const AccountBlock* EarlierSeason = nullptr;
+
+ private:
+  // The three blocks in the order of their columns.
+  std::array<const AccountBlock*, 3> Blocks() const { return {Current, LastSeason, EarlierSeason}; }
 };

@@ -6,13 +6,6 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 
-namespace {
-std::string ReadErrorText(const std::string& path) { return "Erro de leitura no ficheiro " + path; }
-std::string WriteErrorText(const std::string& path) {
-  return "Erro de escrita no ficheiro " + path;
-}
-}  // namespace
-
 BinaryFile::BinaryFile(std::string path, std::vector<std::uint8_t> bytes, bool writing)
     : path_(std::move(path)), bytes_(std::move(bytes)), writing_(writing) {}
 
@@ -35,13 +28,12 @@ BinaryFile BinaryFile::FromBytes(std::string name, std::vector<std::uint8_t> byt
 BinaryFile BinaryFile::CreateWrite(const std::string& path) { return BinaryFile(path, {}, true); }
 
 void BinaryFile::Seek(std::size_t position) {
-  if (position > bytes_.size())
-    throw FileError(writing_ ? WriteErrorText(path_) : ReadErrorText(path_));
+  if (position > bytes_.size()) throw writing_ ? WriteError(path_) : ReadError(path_);
   pos_ = position;
 }
 
 void BinaryFile::Need(std::size_t count) {
-  if (count > bytes_.size() - pos_) throw FileError(ReadErrorText(path_));
+  if (count > bytes_.size() - pos_) throw ReadError(path_);
 }
 
 void BinaryFile::ReadBytes(void* destination, std::size_t count) {
@@ -89,7 +81,7 @@ long double BinaryFile::ReadReal80() {
 }
 
 void BinaryFile::WriteBytes(const void* source, std::size_t count) {
-  if (!writing_) throw FileError(WriteErrorText(path_));
+  if (!writing_) throw WriteError(path_);
   if (pos_ + count > bytes_.size()) bytes_.resize(pos_ + count);
   if (count > 0) std::memcpy(bytes_.data() + pos_, source, count);
   pos_ += count;
@@ -125,7 +117,7 @@ void BinaryFile::WriteReal80(long double value) {
 }
 
 void BinaryFile::Commit() {
-  if (!writing_) throw FileError(WriteErrorText(path_));
+  if (!writing_) throw WriteError(path_);
   AtomicWriteFile(path_, bytes_);
 }
 

@@ -85,8 +85,8 @@ std::optional<std::string> FindComponent(const std::string& folder, std::string_
   return std::nullopt;
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& path) {
-  throw FileError("Erro de escrita no ficheiro " + path);
+FileError ErrorNaming(std::string_view text, std::string_view path) {
+  return FileError(std::string(text) + Utf8ToCp1252(path));
 }
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -128,6 +128,14 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+FileError ReadError(std::string_view path) {
+  return ErrorNaming("Erro de leitura no ficheiro ", path);
+}
+
+FileError WriteError(std::string_view path) {
+  return ErrorNaming("Erro de escrita no ficheiro ", path);
+}
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
@@ -176,7 +184,7 @@ bool FolderExists(std::string_view path) {
 void MakeFolder(std::string_view path) {
   std::error_code error;
   fs::create_directories(fs::path(path), error);
-  if (error || !FolderExists(path)) throw FileError("Erro ao criar a pasta " + std::string(path));
+  if (error || !FolderExists(path)) throw ErrorNaming("Erro ao criar a pasta ", path);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
@@ -184,7 +192,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   struct stat info {};
   if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     if (fd >= 0) ::close(fd);
-    throw FileError("Erro ao abrir o ficheiro " + path);
+    throw ErrorNaming("Erro ao abrir o ficheiro ", path);
   }
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
@@ -193,7 +201,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
-      throw FileError("Erro de leitura no ficheiro " + path);
+      throw ReadError(path);
     }
     if (got == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + got);
@@ -205,12 +213,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 void AtomicWriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string tempPath;
   const int fd = CreateTempFile(path, tempPath);
-  if (fd < 0) ThrowWriteError(path);
+  if (fd < 0) throw WriteError(path);
   const bool written = CopyModeOf(path, fd) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(tempPath.c_str(), path.c_str()) != 0) {
     ::unlink(tempPath.c_str());
-    ThrowWriteError(path);
+    throw WriteError(path);
   }
   const std::string folder = fs::path(path).parent_path().string();
   SyncFolder(folder.empty() ? "." : folder);
@@ -224,7 +232,7 @@ std::string ProgramFilePath() {
 std::string ProgramFolder() { return fs::path(ProgramFilePath()).parent_path().string(); }
 
 void SetCurrentFolder(const std::string& path) {
-  if (::chdir(path.c_str()) != 0) throw FileError("Erro ao abrir a pasta " + path);
+  if (::chdir(path.c_str()) != 0) throw ErrorNaming("Erro ao abrir a pasta ", path);
 }
 
 std::string CurrentFolder() {

@@ -6,8 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_error.h"
+
 // Paths are UTF-8 file-system paths joined with '/'.
 std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The errors of a failed or short transfer, naming the file in Windows-1252
+// like every text shown.
+FileError ReadError(std::string_view path);
+FileError WriteError(std::string_view path);
 
 // Finds `name` (one component, or several joined with '/') inside `folder`,
 // matching every component case-insensitively ("EQUIPAS", "equipas");

@@ -141,6 +141,14 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
   return value;
 }
 
+// A line break written into a value would start a line of its own, a key
+// or a section that nobody wrote.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') return home;
@@ -171,7 +179,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   ProfileText profile = LoadForWriting(path_);
-  profile.Set(section, key, Cp1252ToUtf8(value));
+  profile.Set(OneLine(section), OneLine(key), Cp1252ToUtf8(OneLine(value)));
   const std::string folder = std::filesystem::path(path_).parent_path().string();
   if (!folder.empty() && !FolderExists(folder)) MakeFolder(folder);
   AtomicWriteFile(path_, profile.Bytes());

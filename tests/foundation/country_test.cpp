@@ -81,6 +81,14 @@ TEST_F(CountryListTest, AListCutInsideAnEntryRaisesTheFileError) {
   bytes.pop_back();
   AtomicWriteFile(path, bytes);
   EXPECT_THROW(TListOfCountries::LoadFromFile(path), FileError);
+
+  // Loading the data folder's lists from such a file keeps the lists loaded before.
+  TCountry* const spain = FindCountry(FindBy::Code, "ESP");
+  AtomicWriteFile(world.folder / "country.txe", bytes);
+  EXPECT_THROW(LoadCountries(), FileError);
+  EXPECT_EQ(FindCountry(FindBy::Code, "ESP"), spain);
+  EXPECT_EQ(BosmanCountries->Country(0), spain);
+  EXPECT_EQ(PlopCountries->Count(), 3);
 }
 
 TEST_F(CountryListTest, AShortCodeSurvivesWritingAndReading) {

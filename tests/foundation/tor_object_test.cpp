@@ -60,8 +60,8 @@ TEST(TorObjectTest, DescribingOperationsFallBackToTheOverriddenOne) {
   club.AddToEx(rows, 2, 9);
   club.AddToEx2(rows, 3, 0, 0);
   club.AddPlainTo(rows, 4);
-  EXPECT_EQ(rows.Rows(),
-            (std::vector<std::string>{"Vilarinho:1", "Tor Object Ex", "Vilarinho:3", "Vilarinho:4"}));
+  EXPECT_EQ(rows.Rows(), (std::vector<std::string>{"Vilarinho:1", "Tor Object Ex", "Vilarinho:3",
+                                                   "Vilarinho:4"}));
 }
 
 class TorListTest : public ::testing::Test {
@@ -104,6 +104,22 @@ TEST_F(TorListTest, ListErrorOutsideTheItems) {
   EXPECT_THROW(list.Delete(-1), std::out_of_range);
   EXPECT_THROW(list.Insert(2, &b), std::out_of_range);
   EXPECT_THROW(list.Exchange(0, 1), std::out_of_range);
+  // The error box shows the text as Windows-1252.
+  try {
+    list.Put(3, &b);
+    FAIL() << "no list error";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "\xCDndice da lista fora dos limites");
+  }
+}
+
+TEST(TorLimitedListTest, KeepsItsLimitWhenAddedToAsAPlainList) {
+  std::vector<TTorObject> objects(3);
+  TTorLimitedList limited(2);
+  TTorList& list = limited;
+  for (TTorObject& object : objects) list.Add(&object);
+  ASSERT_EQ(limited.Count(), 2);
+  EXPECT_EQ(limited.Items(0), &objects[1]);
 }
 
 TEST(TorLimitedListTest, DropsTheOldestBeyondItsLimit) {

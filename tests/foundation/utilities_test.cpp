@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/random.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -125,10 +126,15 @@ TEST_F(PickRandomFileTest, PicksOnlyMatchingFilesWhateverTheirCase) {
                                            JoinPath(Folder(), "bancada.Bmp")}));
 }
 
-TEST(RootUnitTest, InitRootUnitTurnsSoundOn) {
+TEST(RootUnitTest, InitRootUnitTurnsSoundOnAndBeepObeysIt) {
   sound = false;
+  const int before = BeepCount();
+  Beep();
+  EXPECT_EQ(BeepCount(), before);
   InitRootUnit();
   EXPECT_TRUE(sound);
+  Beep();
+  EXPECT_EQ(BeepCount(), before + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "league/game.h"
 #include "league/price_formulas.h"
 #include "league/referee.h"
+#include "league_test_support.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 
@@ -205,6 +206,8 @@ TEST_F(League, DivisionRecordReadsBackAndSkipsUnknownClubs) {
   BinaryFile damaged = BinaryFile::FromBytes("jogo.t98", unknown);
   EXPECT_EQ(TDivision::LoadFromFile(damaged)->Teams.Count(), 7);
 
+  ScriptedUi ui;  // the reader moves the progress window
+  SetGameUi(&ui);
   TListOfDivisions divisions;
   BinaryFile wrongCount = BinaryFile::FromBytes("jogo.t98", {4, 0});
   EXPECT_THROW(divisions.LoadFromFile(wrongCount), FileError);
@@ -220,6 +223,7 @@ TEST_F(League, DivisionRecordReadsBackAndSkipsUnknownClubs) {
   sectionBytes[2 + 30] = 0x7F;
   BinaryFile shortOfAClub = BinaryFile::FromBytes("jogo.t98", sectionBytes);
   EXPECT_THROW(divisions.LoadFromFile(shortOfAClub), FileError);
+  SetGameUi(nullptr);
 }
 
 TEST_F(League, CupGamesAreMadeWithoutCaptionAndEnterTheCalendars) {
@@ -309,6 +313,10 @@ TEST(Calendar, RowsShowTheFixtureAndItsResult) {
   entry.Decision = DecidedInNormalTime;
   EXPECT_EQ(entry.Describe(0).substr(0, 4), "\x06\x14 \t");
   EXPECT_NE(entry.Describe(0).find("\x1E \t"), std::string::npos);
+  entry.Decision = AfterExtraTime;
+  EXPECT_NE(entry.Describe(0).find("\x1E  a. p.\t"), std::string::npos);
+  entry.Decision = LostOnPenalties;
+  EXPECT_NE(entry.Describe(0).find("\x1E  d. pen.\t"), std::string::npos);
 
   entry.OpponentId = 999;
   EXPECT_EQ(entry.Describe(0), "");

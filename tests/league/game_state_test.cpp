@@ -98,6 +98,8 @@ TEST_F(GameStateTest, ReplaceGameSwapsTheWholeState) {
   EXPECT_EQ(&Game(), freshGame);
   EXPECT_EQ(Game().AllTeams.Count(), 0);
   EXPECT_EQ(Game().NextId, 1);
+  EXPECT_EQ(Game().LastWinners.Limit, 20);
+  EXPECT_EQ(Game().LastTransfers.Limit, 50);
   EXPECT_EQ(FindTeam(1, 1), nullptr);
   ReplaceGame(std::move(old));
   EXPECT_EQ(Game().AllTeams.Count(), 1);

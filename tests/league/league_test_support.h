@@ -6,14 +6,17 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/country_test_support.h"
 #include "foundation/team_file.h"
 #include "league/coach.h"
+#include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
 #include "league/player.h"
+#include "league/shoot_out.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
@@ -43,7 +46,67 @@ class ScriptedUi : public GameUi {
   void ShowStadium(TTeam& /*club*/, TStadium& /*stadium*/, bool /*mayBuild*/) override {
     ADD_FAILURE() << "unexpected stadium window";
   }
+
+  struct Auction {
+    TTeam* seller;
+    TPlayer* player;
+    std::int32_t basePrice;
+  };
+  bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) override {
+    auctions.push_back({&seller, &player, basePrice});
+    return auctionAnswer;
+  }
+  struct SalaryDemand {
+    TTeam* club;
+    TPlayer* player;
+    std::int32_t amount;
+    std::uint8_t kind;
+  };
+  bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
+                       std::uint8_t kind) override {
+    salaryDemands.push_back({&club, &player, amount, kind});
+    return salaryAnswer;
+  }
+  // Answers from jobAnswers in turn; a job offer nobody scripted fails.
+  bool RunJobOffer(TCoach& coach, TTeam& club) override {
+    jobOffers.push_back({&coach, &club});
+    if (jobAnswers.empty()) {
+      ADD_FAILURE() << "unexpected job offer";
+      return false;
+    }
+    const bool answer = jobAnswers.front();
+    jobAnswers.pop_front();
+    return answer;
+  }
+
+  std::vector<Auction> auctions;
+  bool auctionAnswer = false;
+  std::vector<SalaryDemand> salaryDemands;
+  bool salaryAnswer = false;
+  std::vector<std::pair<TCoach*, TTeam*>> jobOffers;
+  std::deque<bool> jobAnswers;
+
   void SetProgress(std::int32_t position) override { progress.push_back(position); }
+
+  void PauseMatchClock() override { ++clockPauses; }
+  void ResumeMatchClock() override { ++clockResumes; }
+  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& /*game*/) override {
+    substitutions.push_back({reason, &club});
+  }
+  void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& /*game*/) override {
+    forcedSubstitutions.push_back({&injured, &club});
+  }
+  // The scripted taker kicks with the scripted outcome.
+  std::uint8_t RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
+    ++penaltyWindows;
+    taker = penaltyTaker;
+    return penaltyOutcome;
+  }
+  // Watches every kick until the shoot-out is decided.
+  void ShowShootOut(TShootOut& shootOut) override {
+    ++shootOutWindows;
+    while (!shootOut.Decided()) shootOut.TakeKick();
+  }
 
   std::vector<ObjectList> objectLists;
   int profiles = 0;
@@ -51,6 +114,14 @@ class ScriptedUi : public GameUi {
   std::vector<int> observedWindows;  // the observed count each time the window opened
   TPlayer* observedAnswer = nullptr;
   std::vector<std::int32_t> progress;
+  int clockPauses = 0;
+  int clockResumes = 0;
+  std::vector<std::pair<std::int16_t, TTeam*>> substitutions;  // reason, club
+  std::vector<std::pair<TPlayer*, TTeam*>> forcedSubstitutions;
+  int penaltyWindows = 0;
+  TPlayer* penaltyTaker = nullptr;
+  std::uint8_t penaltyOutcome = 1;
+  int shootOutWindows = 0;
 };
 
 // A fresh game with the countries of CountryWorld (Bosman: ESP, POR, FRA;

@@ -39,6 +39,11 @@ TEST_F(AccountsTest, CashAndTotalsWrapAtThirtyTwoBits) {
   club.Book(PlayerSales, 1);
   EXPECT_EQ(club.Cash, std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(club.Accounts[1], std::numeric_limits<std::int32_t>::min());
+  // The loan step of a damaged saved game cannot be negated in 32 bits.
+  Game().CurrentCurrency.LoanStep = std::numeric_limits<std::int32_t>::min();
+  club.Debt = 0;
+  club.Repay();
+  EXPECT_EQ(club.Debt, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(AccountsTest, WagesInterestAndLoanSteps) {

@@ -234,6 +234,7 @@ TEST_F(TeamTest, ClubRecordReadsBackByteForByte) {
   EXPECT_EQ(Game().AllPlayers.Count(), 28);  // the loaded squad joined the game
   EXPECT_EQ(loaded->Form.Value(), club->Form.Value());
   EXPECT_EQ(loaded->PriceIndex, 1.1L);
+  EXPECT_EQ(loaded->Events.Limit, 50);
   EXPECT_EQ(Game().NextId, 17);  // loading takes no ids
 
   ExpectEveryCutFails(saved, [](BinaryFile& cut) { TTeam::LoadFromFile(cut); });

@@ -72,6 +72,14 @@ TEST(BinaryFile, MissingFileFailsToOpen) {
     EXPECT_EQ(error.what(), "Erro ao abrir o ficheiro " + path);
   }
   EXPECT_FALSE(BinaryFile::TryOpenRead(path).has_value());
+
+  // Paths are UTF-8; the text shown is Windows-1252.
+  try {
+    BinaryFile::OpenRead(folder / "Jo\xC3\xA3o.t98");
+    FAIL() << "no FileError";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.what(), "Erro ao abrir o ficheiro " + folder.Path() + "/Jo\xE3o.t98");
+  }
 }
 
 TEST(BinaryFile, FailedCommitThrowsOrAnswersFalse) {

@@ -96,6 +96,13 @@ TEST_F(IniFileTest, WritingOneKeyKeepsEverythingElse) {
   EXPECT_EQ(ini.ReadString("system", "DIRECTORY", ""), "/data");
 }
 
+TEST_F(IniFileTest, ALineBreakInAValueCannotAddKeysOrSections) {
+  IniFile ini(path_);
+  ini.WriteString("Nac Substitutions", "XYZ", "P\nOR\r\n[System]\ndirectory=/elsewhere");
+  EXPECT_EQ(ini.ReadString("System", "directory", "none"), "none");
+  EXPECT_EQ(ini.ReadString("Nac Substitutions", "XYZ", ""), "P OR  [System] directory=/elsewhere");
+}
+
 TEST_F(IniFileTest, Windows1252InMemoryAndUtf8OnDisk) {
   IniFile ini(path_);
   ini.WriteString("Options", "currency", "Escudo Portugu\xEAs");

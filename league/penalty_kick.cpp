@@ -1,0 +1,31 @@
+#include "league/penalty_kick.h"
+
+#include "league/game_ui.h"
+#include "league/player.h"
+#include "league/sort_orders.h"
+#include "league/team.h"
+#include "platform/random.h"
+
+const std::array<const char*, 7> PenaltyOutcomeNames = {
+    "", "GOLO", "Defendeu", "Ao poste", "\xC0 barra", "Ao lado", "Por cima"};
+
+std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
+  const std::int32_t shot = Random(taker.PenaltyRating());
+  const std::int32_t save = Random(goalkeeper != nullptr ? goalkeeper->Skill : 0);
+  // A quarter of the kicks may miss the target; a strong shot hits it anyway.
+  if (Random(4) == 0) {
+    if (shot < 4) return PenaltyWide;
+    if (shot < 10) return PenaltyOver;
+    if (shot < 12) return PenaltyHitBar;
+    if (shot < 13) return PenaltyHitPost;
+  }
+  return shot < save ? PenaltySaved : PenaltyScored;
+}
+
+std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+  if (TTeam::IsActiveHumanTeam(&shooter) || TTeam::IsActiveHumanTeam(&defender))
+    return Ui().RunPenaltyKick(shooter, defender, taker);
+  taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
+  if (taker == nullptr) return 0;
+  return KickPenalty(*taker, defender.Goalkeeper());
+}

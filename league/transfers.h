@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class TPlayer;
+class TTeam;
+
+// The rules of the transfer market and of salaries. The club's side of them
+// are methods of TTeam (SaleBlock, OfferForSale, ValueToBuyer, Worth, MaxBid,
+// MayBuy, AskingPrice, HandleRaiseRequest) and the contract is
+// TPlayer::SetContract; these are the rules' tables and free routines.
+
+// A row of the squad a club wants: players per position (goalkeepers,
+// defenders, midfielders, forwards) and the target squad size.
+struct SquadComposition {
+  std::array<std::uint8_t, 4> Wanted;
+  std::uint8_t TargetSize;
+};
+// Indexed by the club's average skill div 10.
+extern const std::array<SquadComposition, 6> SquadCompositionTable;
+// The row of a club of that average skill; skills beyond the table take its
+// nearest row.
+const SquadComposition& SquadCompositionFor(std::int16_t averageSkill);
+
+// Why a club cannot sell a player (TTeam::SaleBlock); 0 he may be sold.
+enum SaleBlockCode : std::int16_t {
+  SaleAllowed = 0,
+  SquadTooSmall = 1,
+  AlreadySold = 2,
+  MovedThisSeasonBlock = 3,
+  SaleTriedBlock = 4,
+  LastGoalkeeper = 5,
+  TooFewOutfieldPlayers = 6,
+};
+// The texts of the codes, shown when a sale is refused; entry 0 is empty.
+extern const std::array<const char*, 7> SaleBlockMessages;
+
+// The salary the player asks of a club with that price index: a multiple of
+// 50 money units within 50 to 50000 units; an injured player keeps a higher
+// salary he already earns.
+std::int32_t WageDemand(long double priceIndex, const TPlayer& player);
+
+// The salary window's cases: a raise asked by the player, or the amount he
+// demands after refusing the coach's contract offer. Each has a forced
+// variant (the value + 1) for a player the club cannot sell.
+enum SalaryDemandKind : std::uint8_t {
+  RaiseRequest = 0,
+  ForcedRaise = 1,
+  ContractRefused = 2,
+  ForcedContract = 3,
+};
+// Asks the club's coach to pay the player `amount` (kind RaiseRequest or
+// ContractRefused); when the club cannot sell him the coach must accept.
+// On acceptance the player earns `amount` and counts as moved this season.
+// Answers whether the salary was raised.
+bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
+                        SalaryDemandKind kind);
