@@ -12,7 +12,8 @@ std::unique_ptr<TCoachNameDlg> CoachNameDlg;
 
 TCoachNameDlg::TCoachNameDlg() : TEditorDlg("CoachNameDlg", "Treinador") {
   Label1.SetCaption("Nome do treinador da equipa");
-  Label1.SetBounds(kMargin, kMargin, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(kMargin);
   coachName.SetBounds(kMargin, 26, kClientWidth - 2 * kMargin, 22);
   PlaceButtons(kClientWidth, 60);
   coachName.OnChange = [this] { UpdateControls(); };

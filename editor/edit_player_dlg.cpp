@@ -25,15 +25,19 @@ std::unique_ptr<TEditPlayerDlg> EditPlayerDlg;
 
 TEditPlayerDlg::TEditPlayerDlg() : TEditorDlg("EditPlayerDlg", "Jogador") {
   Label1.SetCaption("Nome");
-  Label1.SetBounds(kMargin, kMargin, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(kMargin);
   textName.SetBounds(kMargin, 26, kClientWidth - 2 * kMargin, 22);
   GroupBox1.SetCaption("Posi\xE7\xE3o");
   GroupBox1.SetBounds(kMargin, kGroupTop, kPositionWidth, kGroupHeight);
-  const std::array<std::pair<RadioButton*, const char*>, 4> radios{
-      {{&RadioKeeper, "Guarda-redes"},
-       {&RadioDefender, "Defesa"},
-       {&RadioMidfield, "M\xE9" "dio"},
-       {&RadioForwarder, "Avan\xE7" "ado"}}};
+  const std::array<std::pair<RadioButton*, const char*>, 4> radios{{{&RadioKeeper, "Guarda-redes"},
+                                                                    {&RadioDefender, "Defesa"},
+                                                                    {&RadioMidfield,
+                                                                     "M\xE9"
+                                                                     "dio"},
+                                                                    {&RadioForwarder,
+                                                                     "Avan\xE7"
+                                                                     "ado"}}};
   int top = 20;
   for (const auto& [radio, caption] : radios) {
     radio->SetCaption(caption);
@@ -46,7 +50,8 @@ TEditPlayerDlg::TEditPlayerDlg() : TEditorDlg("EditPlayerDlg", "Jogador") {
   GroupBox2.SetCaption("Pa\xEDs");
   GroupBox2.SetBounds(countryLeft, kGroupTop, countryWidth, kGroupHeight);
   bitmapCountry.SetBounds(10, 22, 40, 26);
-  textCountry.SetBounds(58, 28, 0, 0);
+  textCountry.SetLeft(58);
+  textCountry.SetTop(28);
   changeBtn.SetCaption("Alterar");
   changeBtn.SetBounds(10, kGroupHeight - 35, 75, 25);
   PlaceButtons(kClientWidth, kGroupTop + kGroupHeight + 12);

@@ -33,6 +33,8 @@ void TEditorDlg::CancelBtnClick() { Refuse(); }
 
 bool TEditorDlg::RunModal() {
   accepted_ = false;
+  // Alone, OK takes Cancel's place at the right.
+  OKBtn.SetLeft(CancelBtn.Visible() ? okLeft_ : CancelBtn.Left());
   ShowModal();
   return accepted_;
 }
@@ -48,7 +50,8 @@ void TEditorDlg::Refuse() {
 }
 
 void TEditorDlg::PlaceButtons(int clientWidth, int top) {
-  OKBtn.SetBounds(clientWidth - 2 * (kButtonWidth + kMargin), top, kButtonWidth, kButtonHeight);
+  okLeft_ = clientWidth - 2 * (kButtonWidth + kMargin);
+  OKBtn.SetBounds(okLeft_, top, kButtonWidth, kButtonHeight);
   CancelBtn.SetBounds(clientWidth - kButtonWidth - kMargin, top, kButtonWidth, kButtonHeight);
   SetClientWidth(clientWidth);
   SetClientHeight(top + kButtonHeight + kMargin);

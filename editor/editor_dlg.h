@@ -32,4 +32,5 @@ class TEditorDlg : public Form {
 
  private:
   bool accepted_ = false;
+  int okLeft_ = 0;
 };

@@ -37,9 +37,7 @@ class TEditorSession {
   // Closes the current team; what was not saved is taken back.
   void DropTeam();
 
-  const std::vector<std::unique_ptr<TPlayerTransfer>>& PendingTransfers() const {
-    return pending_;
-  }
+  const std::vector<std::unique_ptr<TPlayerTransfer>>& PendingTransfers() const { return pending_; }
   // Takes `player` out of the current team into a new pending transfer to
   // the team `toTeam` of the file `toFile`.
   void MovePlayer(TEditorPlayer& player, std::string_view toTeam, std::string toFile);

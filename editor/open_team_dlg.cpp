@@ -23,12 +23,15 @@ const std::vector<TFileFormat>& FileFormats() {
 
 TOpenTeamDlg::TOpenTeamDlg() : TTeamListDlg("OpenTeamDlg", "Abrir") {
   Label1.SetCaption("Equipa");
-  Label1.SetBounds(kMargin, kMargin + 2, 0, 0);
-  textTeamName.SetBounds(kFormatsLeft, kMargin + 2, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(kMargin + 2);
+  textTeamName.SetLeft(kFormatsLeft);
+  textTeamName.SetTop(kMargin + 2);
   listBoxOfTeams.SetBounds(kMargin, kListTop, kClientWidth - 2 * kMargin, kListHeight);
   const int formatsTop = kListTop + kListHeight + kMargin;
   Label2.SetCaption("Formato");
-  Label2.SetBounds(kMargin, formatsTop + 3, 0, 0);
+  Label2.SetLeft(kMargin);
+  Label2.SetTop(formatsTop + 3);
   listBoxOfFormats.SetBounds(kFormatsLeft, formatsTop, kClientWidth - kFormatsLeft - kMargin,
                              listBoxOfFormats.Height());
   OKBtn.SetCaption("Abrir");

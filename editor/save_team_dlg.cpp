@@ -25,7 +25,8 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   saveTheTeam.SetCaption("Gravar a equipa");
   saveTheTeam.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 20);
   Label1.SetCaption("Nome do ficheiro (max. 8 letras)");
-  Label1.SetBounds(kMargin, 38, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(38);
   teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
   teamFilename.SetMaxLength(kMaxFileNameLength);
   teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);

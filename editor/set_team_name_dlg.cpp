@@ -14,12 +14,14 @@ std::unique_ptr<TSetTeamNameDlg> SetTeamNameDlg;
 TSetTeamNameDlg::TSetTeamNameDlg() : TEditorDlg("SetTeamNameDlg", "Nome") {
   const int editWidth = kClientWidth - 2 * kMargin;
   Label1.SetCaption("Nome completo");
-  Label1.SetBounds(kMargin, kMargin, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(kMargin);
   TeamLongName.SetCharCase(TEditCharCase::ecUpperCase);
   TeamLongName.SetHint("Ex: Boavista Futebol Clube");
   TeamLongName.SetBounds(kMargin, 26, editWidth, kEditHeight);
   Label2.SetCaption("Nome abreviado");
-  Label2.SetBounds(kMargin, 58, 0, 0);
+  Label2.SetLeft(kMargin);
+  Label2.SetTop(58);
   TeamShortName.SetCharCase(TEditCharCase::ecUpperCase);
   TeamShortName.SetHint("Ex: Boavista");
   TeamShortName.SetBounds(kMargin, 76, editWidth / 2, kEditHeight);

@@ -25,7 +25,8 @@ TTeamColorDlg::TTeamColorDlg() : TEditorDlg("TeamColorDlg", "Cor") {
   Example.SetAutoSize(false);
   Example.SetWordWrap(true);
   Example.SetCaption(
-      "Utilize os dois bot\xF5" "es do rato para escolher a cor para o texto (T) e para o fundo "
+      "Utilize os dois bot\xF5"
+      "es do rato para escolher a cor para o texto (T) e para o fundo "
       "(F). Veja neste texto o efeito.");
   Example.SetBounds(kExampleLeft, kMargin, kClientWidth - kExampleLeft - kMargin, 92);
   BitBtn1.SetCaption("Trocar");

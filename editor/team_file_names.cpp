@@ -14,7 +14,8 @@ constexpr char kTeamFileExtension[] = ".tvt";
 }  // namespace
 
 std::string TeamFolder() {
-  return FindPath(DataDirectory, kTeamFolderName).value_or(JoinPath(DataDirectory, kTeamFolderName));
+  return FindPath(DataDirectory, kTeamFolderName)
+      .value_or(JoinPath(DataDirectory, kTeamFolderName));
 }
 
 bool IsValidTeamFileName(std::string_view name) {

@@ -63,7 +63,8 @@ std::vector<TTeamRow> ListTeams(std::int16_t format) {
   if (format == kFormatTorvalo98) rows = ListFiles("*.tvt", ReadTeamShortName);
   if (format == kFormatWindows1x) rows = ListFiles("*.eq", ReadOldTeamName);
   if (format == kFormatTorvaloIIDos) rows = ListDosFile();
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const TTeamRow& a, const TTeamRow& b) { return ListTextLess(a.Name, b.Name); });
+  std::stable_sort(rows.begin(), rows.end(), [](const TTeamRow& a, const TTeamRow& b) {
+    return ListTextLess(a.Name, b.Name);
+  });
   return rows;
 }

@@ -23,7 +23,8 @@ TTeamSkillDlg::TTeamSkillDlg() : TEditorDlg("TeamSkillDlg", "Dialog") {
   Label1.SetWordWrap(true);
   Label1.SetCaption(
       "O n\xEDvel da equipa servir\xE1 para a ordena\xE7\xE3o das equipas pelas v\xE1rias "
-      "divis\xF5" "es.");
+      "divis\xF5"
+      "es.");
   Label1.SetBounds(kMargin, 42, kClientWidth - 2 * kMargin, 32);
   PlaceButtons(kClientWidth, 84);
   textSkill.OnChange = [this] { ReadSkill(); };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/team_file_records.h"
 #include "editor/team_file_names.h"
+#include "foundation/team_file_records.h"
 #include "platform/system.h"
 
 namespace {
@@ -20,11 +20,14 @@ TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Tr
   SetBorderIcons(biSystemMenu);
   const int width = kClientWidth - 2 * kMargin;
   Label1.SetCaption("Jogador");
-  Label1.SetBounds(kMargin, kMargin, 0, 0);
+  Label1.SetLeft(kMargin);
+  Label1.SetTop(kMargin);
   textPlayerName.Font().SetBold(true);
-  textPlayerName.SetBounds(kNameLeft, kMargin, 0, 0);
+  textPlayerName.SetLeft(kNameLeft);
+  textPlayerName.SetTop(kMargin);
   Label2.SetCaption("Seleccione a equipa para onde pretende transferir o jogador");
-  Label2.SetBounds(kMargin, 30, 0, 0);
+  Label2.SetLeft(kMargin);
+  Label2.SetTop(30);
   listBoxOfTeams.SetBounds(kMargin, kListTop, width, kListHeight);
   Label3.SetAutoSize(false);
   Label3.SetWordWrap(true);

@@ -13,6 +13,8 @@ constexpr int kRowHeight = 29;
 constexpr std::size_t kCodeLength = 3;
 constexpr std::size_t kNameLength = 20;
 constexpr int kButtonHeight = 25;
+// Three lines: a subject of 20 wide characters wraps the first line.
+constexpr int kDescriptionHeight = 46;
 constexpr char kAddCaption[] = "Adicionar pa\xEDs";
 }  // namespace
 
@@ -25,12 +27,12 @@ TassignNacDlg::TassignNacDlg() : Form("assignNacDlg") {
   SetPosition(TPosition::poScreenCenter);
   textDescricao.SetAutoSize(false);
   textDescricao.SetWordWrap(true);
-  textDescricao.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 30);
+  textDescricao.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kDescriptionHeight);
   comboBoxOfCountries.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
   comboBoxOfCountries.SetItemHeight(kRowHeight);
   comboBoxOfCountries.SetSorted(true);
-  comboBoxOfCountries.SetBounds(kMargin, 46, kClientWidth - 2 * kMargin,
-                                comboBoxOfCountries.Height());
+  comboBoxOfCountries.SetBounds(kMargin, 2 * kMargin + kDescriptionHeight,
+                                kClientWidth - 2 * kMargin, comboBoxOfCountries.Height());
   const int labelTop = comboBoxOfCountries.Top() + comboBoxOfCountries.Height() + kMargin;
   Label2.SetAutoSize(false);
   Label2.SetBounds(kMargin, labelTop, kClientWidth - 2 * kMargin, 16);

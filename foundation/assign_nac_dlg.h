@@ -23,6 +23,8 @@ class TassignNacDlg : public Form, public UnknownCountryResolver {
     return Run(code, subject);
   }
 
+  // Takes the selected country's code and enables OK. Named after its
+  // event, since a form's Update repaints it.
   void comboBoxOfCountriesChange();
   void OKBtnClick();
   // Adds a country named by the person under the unknown code: the code must

@@ -25,6 +25,7 @@ class TInputDlg : public Form {
            const std::string& caption, std::int16_t maxLength, std::int32_t flags);
 
   // OK is enabled when an empty text is allowed or the edit holds one.
+  // Named after its event, since a form's Update repaints it.
   void inputTextChange();
   void OKBtnClick();
   void CancelBtnClick();

@@ -20,7 +20,8 @@ class TSetCountryDlg : public Form {
 
   // Fills the list and selects the country of the code (on activation).
   void Start();
-  // OK is enabled exactly when a known country is selected.
+  // OK is enabled exactly when a known country is selected. Named after its
+  // event, since a form's Update repaints it.
   void countryListChange();
   void OKBtnClick();
   void CancelBtnClick();

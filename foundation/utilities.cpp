@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/editor_team.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -60,6 +61,13 @@ std::string PickRandomFile(const std::string& folder, const std::string& extensi
   if (names.empty()) return "";
   const std::int32_t k = random.Random(static_cast<std::int32_t>(names.size()));
   return JoinPath(folder, names[static_cast<std::size_t>(k)]);
+}
+
+bool PlayerOrderEditor(Handle earlier, Handle later) {
+  const TPlayerAttr& a = static_cast<const TEditorPlayer&>(*earlier).Attr;
+  const TPlayerAttr& b = static_cast<const TEditorPlayer&>(*later).Attr;
+  if (a.Position != b.Position) return a.Position < b.Position;
+  return a.DisplayName() <= b.DisplayName();
 }
 
 void InitRootUnit() { sound = true; }

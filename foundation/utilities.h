@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/tor_object.h"
 #include "platform/real48.h"
 
 class Form;
@@ -41,6 +42,11 @@ std::string FormatThousands(std::int64_t value, char separator);
 // case-insensitively), drawn from `random`; empty when there is none.
 std::string PickRandomFile(const std::string& folder, const std::string& extension,
                            RandomGenerator& random);
+
+// The order of the editor's player list, for SortList over editor players:
+// by position, then by display name byte for byte; equal players keep their
+// order.
+bool PlayerOrderEditor(Handle earlier, Handle later);
 
 // Start-up of this unit.
 void InitRootUnit();

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as a group file, against the list just read.
     TListOfBosmanCountries group(path, "Bosman", *countries);
     const std::vector<std::uint8_t> written = Written(*countries);
-    const auto reread = TListOfCountries::LoadFromFile(scratch.Write(
-        "written.txe", written.data(), written.size()));
+    const auto reread = TListOfCountries::LoadFromFile(
+        scratch.Write("written.txe", written.data(), written.size()));
     FuzzRequire(Written(*reread) == written);
   } catch (const FileError&) {
   }

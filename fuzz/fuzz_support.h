@@ -14,6 +14,7 @@
 #include "foundation/country.h"
 #include "foundation/message_sink.h"
 #include "foundation/nationality.h"
+#include "foundation/settings.h"
 
 // Readers that take a path get the input through a file of this process's own
 // scratch folder; messages meant for the person are swallowed.
@@ -34,6 +35,14 @@ class FuzzScratch {
   }
 
   const std::filesystem::path& Folder() const { return folder_; }
+
+  // Makes the scratch folder the data folder, with an empty team folder
+  // EQUIPAS for the files Write puts there.
+  void UseAsDataFolder() {
+    DataDirectory = folder_.string();
+    std::filesystem::remove_all(folder_ / "EQUIPAS");
+    std::filesystem::create_directories(folder_ / "EQUIPAS");
+  }
 
  private:
   class SilentSink : public MessageSink {

@@ -18,8 +18,8 @@ enum GameKind : std::uint8_t { LeagueGame = 0, CupGameKind = 1, CaptionRow = 2 }
 
 // Why a substitution window opens for a club of a match.
 enum SubstitutionReason : std::int16_t {
-  ClubClicked = 1,        // the club's name was clicked on the match-day window
-  PlayerInjured = 2,      // the forced substitution of the injured player
+  ClubClicked = 1,    // the club's name was clicked on the match-day window
+  PlayerInjured = 2,  // the forced substitution of the injured player
   GoalkeeperSentOff = 3,
   SubstitutionBreak = 4,  // half time, or the start of extra time
 };
@@ -95,8 +95,9 @@ class TGame : public TTorObject {
   TGameEvent* LastEvent() const;
   bool EitherCoachActiveHuman() const;
   void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player);
-  // After a red card or an injury: the person is asked, or the computer substitutes.
-  void ReplaceLostPlayer(std::int16_t side, TPlayer& player, std::int16_t reason);
+  // A player sent off or injured: the event, and his replacement by the
+  // person or by the computer.
+  void LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer& player);
   void FinishLeagueMatch();
   void FinishCupMatch();
 

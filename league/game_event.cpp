@@ -34,30 +34,30 @@ TGameEvent::TGameEvent(std::int16_t side, std::int16_t minute, std::int16_t kind
 
 void TGameEvent::Draw(RowPicture& picture, const TRect& cell) const {
   const TPlayer* player = FindPlayer(1, PlayerId);
-  const std::string name = player != nullptr ? CutToCapacity(player->Attr.PlainName(), kShownName)
-                                             : std::string();
+  const std::string name =
+      player != nullptr ? CutToCapacity(player->Attr.PlainName(), kShownName) : std::string();
   const std::string when = name + " " + std::to_string(Minute) + "'";
   picture.Steps.push_back(RowFill{cell, clGreen});
   const TPoint plain{cell.Left + 4, cell.Top + 1};
   const TPoint besideMark{cell.Left + 4 + cell.Height(), cell.Top + 1};
   switch (Kind) {
     case GoalEvent:
-      picture.Steps.push_back(RowText{plain, when});
+      picture.Steps.push_back(RowText(plain, when));
       break;
     case PenaltyGoalEvent:
-      picture.Steps.push_back(RowText{plain, when + " (pen.)"});
+      picture.Steps.push_back(RowText(plain, when + " (pen.)"));
       break;
     case RedCardEvent:
       picture.Steps.push_back(RowFill{MarkSquare(cell), clRed});
-      picture.Steps.push_back(RowText{besideMark, when});
+      picture.Steps.push_back(RowText(besideMark, when));
       break;
     case InjuryEvent:
       picture.Steps.push_back(RowFill{MarkSquare(cell), clWhite});
       DrawCross(picture, MarkSquare(cell));
-      picture.Steps.push_back(RowText{besideMark, when});
+      picture.Steps.push_back(RowText(besideMark, when));
       break;
     case AnnulledGoalEvent:
-      picture.Steps.push_back(RowText{plain, when + " - Anulado"});
+      picture.Steps.push_back(RowText(plain, when + " - Anulado"));
       break;
     default:
       break;

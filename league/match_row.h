@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,13 +28,17 @@ struct RowLine {
 // Text drawn on its background colour with its top-left corner at `At`, or,
 // right-aligned, ending at At.X.
 struct RowText {
+  RowText(TPoint at, std::string text, TColor color = clYellow, TColor background = clGreen,
+          bool bold = false)
+      : At(at), Text(std::move(text)), Color(color), Background(background), Bold(bold) {}
+
   TPoint At;
   std::string Text;
-  TColor Color = clYellow;
-  TColor Background = clGreen;
-  bool Bold = false;
+  TColor Color;
+  TColor Background;
+  bool Bold;
   bool RightAligned = false;
-  std::optional<TRect> Clip;
+  std::optional<TRect> Clip;  // drawing stays inside it
   bool operator==(const RowText&) const = default;
 };
 

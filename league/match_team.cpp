@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/utilities.h"
 #include "league/coach.h"
 #include "league/game_lists.h"
 #include "league/player.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "platform/random.h"
-#include "foundation/utilities.h"
 
 namespace {
 constexpr std::int16_t kMaxSuspension = 4;
@@ -45,7 +45,8 @@ bool IsGoalkeeper(const TPlayer& player) { return player.Attr.Position == Goalke
 TPlayer* FirstOnBench(const TListOfPlayers& squad, bool goalkeeper) {
   for (const Handle item : squad.Handles()) {
     auto* player = static_cast<TPlayer*>(item);
-    if (player != nullptr && player->MatchStatus == Substitute && IsGoalkeeper(*player) == goalkeeper)
+    if (player != nullptr && player->MatchStatus == Substitute &&
+        IsGoalkeeper(*player) == goalkeeper)
       return player;
   }
   return nullptr;
@@ -94,8 +95,7 @@ bool TTeam::GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& sco
   b += 3.0L * other[Goalkeeper] + other[Defender];
   reach += a / (a + b + 1.0L);
   const long double attack = own[Forward] + own[Midfielder] / 2.0L;
-  const long double defence =
-      3.0L * other[Goalkeeper] + other[Defender] + other[Midfielder] / 2.0L;
+  const long double defence = 3.0L * other[Goalkeeper] + other[Defender] + other[Midfielder] / 2.0L;
   const long double chance = reach * std::log(1.0L + 4.0L * attack / (defence + 1.0L)) *
                              std::sqrt(std::sqrt(Form.Value() / 2.0L));
   // Goals already scored, annulled ones too, make the next one harder.
@@ -138,7 +138,8 @@ void TTeam::NudgeTrend() {
   const std::int32_t index = Random(Squad.Count());
   TPlayer* player = Squad.Players(index);
   if (player == nullptr) return;
-  player->Trend = static_cast<std::int16_t>(player->Trend + (player->MatchStatus == OnPitch ? -1 : 1));
+  player->Trend =
+      static_cast<std::int16_t>(player->Trend + (player->MatchStatus == OnPitch ? -1 : 1));
 }
 
 void TTeam::ComputeLineStrength() {
@@ -150,7 +151,8 @@ void TTeam::ComputeLineStrength() {
     sums[player.Attr.Position] += value;
   });
   for (int line = 0; line < kPositions; ++line)
-    LineStrength[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(sums[static_cast<std::size_t>(line)]);
+    LineStrength[static_cast<std::size_t>(line)] =
+        static_cast<std::int16_t>(sums[static_cast<std::size_t>(line)]);
 }
 
 bool TTeam::AutoSubstitute(TPlayer& player, std::int16_t mode) {
@@ -174,6 +176,6 @@ bool TTeam::AutoSubstitute(TPlayer& player, std::int16_t mode) {
   return true;
 }
 
-TPlayer* TTeam::Goalkeeper() const {
+TPlayer* TTeam::PenaltyGoalkeeper() const {
   return static_cast<TPlayer*>(BestOf(Squad, BetterGoalkeeper));
 }

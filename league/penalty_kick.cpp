@@ -27,5 +27,5 @@ std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
     return Ui().RunPenaltyKick(shooter, defender, taker);
   taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
   if (taker == nullptr) return 0;
-  return KickPenalty(*taker, defender.Goalkeeper());
+  return KickPenalty(*taker, defender.PenaltyGoalkeeper());
 }

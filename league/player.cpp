@@ -1,6 +1,7 @@
 #include "league/player.h"
 
 #include "foundation/list_row.h"
+#include "foundation/utilities.h"
 #include "league/game_state.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
@@ -123,11 +124,14 @@ std::string TPlayer::DescribeEx2(std::int32_t columns, std::int32_t /*extra*/,
                                           : code);
   }
   if (has(PlayerColCountry)) AppendCell(row, 25, Attr.Country.str());
-  // TODO(transfers): with the transfer rules, an asking price above 0 of the
-  // player's club for the buying club of id `extra2` shows as MarkRightGap,
-  // width 80 and FormatThousands(price, ' '); until then nobody is for sale.
-  (void)extra2;
-  if (has(PlayerColAskingPrice)) AppendCell(row, 80, " ");
+  if (has(PlayerColAskingPrice)) {
+    const TTeam* club = Team();
+    const std::int32_t price = club != nullptr ? club->AskingPrice(*this, FindTeam(1, extra2)) : 0;
+    if (price > 0)
+      AppendCell(row, MarkRightGap, 80, FormatThousands(price, ' '));
+    else
+      AppendCell(row, 80, " ");
+  }
   if (has(PlayerColSalary)) {
     AppendCell(row, MarkRightGap, 55, std::to_string(Salary));
     AppendCell(row, 10, MovedThisSeason != 0 ? "+" : " ");

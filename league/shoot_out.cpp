@@ -25,8 +25,10 @@ std::int32_t ComputedShootOutScore(const TTeam& club) {
 
 void SetShootOutResults(bool awayGoesThrough, TCalendarEntry* homeEntry,
                         TCalendarEntry* awayEntry) {
-  if (homeEntry != nullptr) homeEntry->Decision = awayGoesThrough ? LostOnPenalties : WonOnPenalties;
-  if (awayEntry != nullptr) awayEntry->Decision = awayGoesThrough ? WonOnPenalties : LostOnPenalties;
+  if (homeEntry != nullptr)
+    homeEntry->Decision = awayGoesThrough ? LostOnPenalties : WonOnPenalties;
+  if (awayEntry != nullptr)
+    awayEntry->Decision = awayGoesThrough ? WonOnPenalties : LostOnPenalties;
 }
 }  // namespace
 
@@ -45,10 +47,11 @@ TShootOut::Kick TShootOut::TakeKick() {
   kick.Side = KickingSide;
   kick.Kicker = NextKicker(side);
   // A club left with nobody on the pitch misses its kicks.
-  if (kick.Kicker != nullptr) kick.Outcome = KickPenalty(*kick.Kicker, other.Team->Goalkeeper());
+  if (kick.Kicker != nullptr)
+    kick.Outcome = KickPenalty(*kick.Kicker, other.Team->PenaltyGoalkeeper());
   if (kick.Outcome == PenaltyScored) ++side.Goals;
   ++side.Kicks;
-  decided_ = IsOver();
+  decided_ = ShootOutOver(KickingSide, Sides[0], Sides[1]);
   KickingSide = static_cast<std::uint8_t>(1 - KickingSide);
   return kick;
 }
@@ -67,11 +70,10 @@ TPlayer* TShootOut::NextKicker(Side& side) const {
   return nullptr;
 }
 
-bool TShootOut::IsOver() const {
-  const Side& home = Sides[0];
-  const Side& away = Sides[1];
-  if (KickingSide == 1 && away.Kicks > kFirstKicks && home.Goals != away.Goals) return true;
-  if (Sides[KickingSide].Kicks > kFirstKicks) return false;
+bool ShootOutOver(std::uint8_t kickingSide, const TShootOut::Side& home,
+                  const TShootOut::Side& away) {
+  if (kickingSide == 1 && away.Kicks > kFirstKicks && home.Goals != away.Goals) return true;
+  if ((kickingSide == 0 ? home : away).Kicks > kFirstKicks) return false;
   return home.Goals - away.Goals > kFirstKicks - away.Kicks ||
          away.Goals - home.Goals > kFirstKicks - home.Kicks;
 }
@@ -80,8 +82,8 @@ bool ShootOut(TGame& game, TCalendarEntry* homeEntry, TCalendarEntry* awayEntry)
   TTeam& home = *game.Home;
   TTeam& away = *game.Away;
   bool awayGoesThrough = false;
-  if (viewComputerPenalties || TTeam::IsActiveHumanTeam(&home) ||
-      TTeam::IsActiveHumanTeam(&away) || Game().CurrentRound >= kFinalRound) {
+  if (viewComputerPenalties || TTeam::IsActiveHumanTeam(&home) || TTeam::IsActiveHumanTeam(&away) ||
+      Game().CurrentRound >= kFinalRound) {
     TShootOut shootOut(home, away);
     Ui().ShowShootOut(shootOut);
     awayGoesThrough = shootOut.AwayGoesThrough();

@@ -41,10 +41,14 @@ class TShootOut {
 
  private:
   TPlayer* NextKicker(Side& side) const;
-  bool IsOver() const;
 
   bool decided_ = false;
 };
+
+// After a kick of `kickingSide`: one club can no longer be caught within
+// the first five kicks, or a pair of sudden-death kicks was decided.
+bool ShootOutOver(std::uint8_t kickingSide, const TShootOut::Side& home,
+                  const TShootOut::Side& away);
 
 // Decides a level cup tie: shown kick by kick in the shoot-out window when a
 // person's club plays, when the computer's penalties are to be seen or in the

@@ -1,5 +1,6 @@
 #include "league/team.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "league/player.h"
 #include "league/record_io.h"
 #include "league/rounding.h"
+#include "league/transfers.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 
@@ -236,8 +238,9 @@ std::int32_t TTeam::FormColor() const {
 }
 
 void TTeam::ResetFinances() {
-  // TODO(transfers): first cap every squad player's Salary at his wage demand
-  // at this club (WageDemand with PriceIndex) once the salary rules exist.
+  ForEachItem<TPlayer>(Squad, [this](TPlayer& player) {
+    player.Salary = std::min(player.Salary, WageDemand(PriceIndex, player));
+  });
   if (Cash < 0) Cash = 0;
 }
 

@@ -122,8 +122,7 @@ class TTeam : public TTorObject {
   // The match model on the club's side of a match.
   // A goal from open play in `minute` against `opponent`, the club playing on
   // `side` (0 home, 1 away); the scorer is answered in `scorer`.
-  bool GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer,
-                  std::int16_t side);
+  bool GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer, std::int16_t side);
   // A player on the pitch is sent off (and suspended) or injured; the player
   // drawn is answered either way.
   bool SendOff(TPlayer*& player);
@@ -138,7 +137,7 @@ class TTeam : public TTorObject {
   // The player on the pitch who faces a penalty (lowest position, then
   // highest skill); the first squad player when nobody plays; nil for an
   // empty squad.
-  TPlayer* Goalkeeper() const;
+  TPlayer* PenaltyGoalkeeper() const;
 
   // Money. Every booking changes the cash and, for the seven categories, this
   // season's total of the category.

@@ -36,6 +36,10 @@ enum SaleBlockCode : std::int16_t {
 // The texts of the codes, shown when a sale is refused; entry 0 is empty.
 extern const std::array<const char*, 7> SaleBlockMessages;
 
+// An asking price cut down to the step of its size: 100000 from 2000000 on,
+// 50000 from 1000000, 25000 above 500000, 10000 above 100000, else 1000.
+std::int32_t RoundAskingPrice(std::int32_t price);
+
 // The salary the player asks of a club with that price index: a multiple of
 // 50 money units within 50 to 50000 units; an injured player keeps a higher
 // salary he already earns.
@@ -54,5 +58,4 @@ enum SalaryDemandKind : std::uint8_t {
 // ContractRefused); when the club cannot sell him the coach must accept.
 // On acceptance the player earns `amount` and counts as moved this season.
 // Answers whether the salary was raised.
-bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                        SalaryDemandKind kind);
+bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind);

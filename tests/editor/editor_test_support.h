@@ -14,6 +14,7 @@
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "foundation/window_test_support.h"
+#include "platform/button.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/temp_folder.h"
@@ -58,8 +59,10 @@ class EditorTest : public testing::Test {
     MakeFolder(data / "CTRGROUP");
     MakeFolder(data / "EQUIPAS");
     MakeFolder(data / "flags");
-    WriteListFile(data / "country.txe", {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil",
-                                         "ANG Angola", "FRA Fran\xE7" "a"});
+    WriteListFile(data / "country.txe",
+                  {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
+                   "FRA Fran\xE7"
+                   "a"});
     WriteListFile(data / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
     WriteListFile(data / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
     for (const char* code : {"POR", "ESP", "BRA"}) {
@@ -69,6 +72,7 @@ class EditorTest : public testing::Test {
     }
     SetMessageSink(&messages);
     CreateEditorWindows();
+    Editor_Main->Show();  // its activation starts it
     Editor_Main->Start();
   }
   ~EditorTest() override {
@@ -148,4 +152,5 @@ void WriteOldTeamFile(const std::string& path, const std::string& team, const st
                       const std::string& country, const std::string& level,
                       const std::vector<std::string>& players);
 void WriteDosTeams(const std::string& folder, const std::vector<std::string>& teams,
-                   const std::vector<std::string>& players, const std::vector<std::string>& coaches);
+                   const std::vector<std::string>& players,
+                   const std::vector<std::string>& coaches);

@@ -200,6 +200,7 @@ TEST(FormattedItem, SelectedRowsSwapTheListColoursUnlessTheObjectHasItsOwn) {
     DrawFormattedItem(list, {0, 16, 300, 32}, c.state, &object, 0, 0, 0, c.text, c.fill, 0);
     EXPECT_EQ(ColorToRGB(list.Canvas().Font().Color()), c.font);
     EXPECT_TRUE(list.Canvas().Font().Bold());
+    EXPECT_FALSE(list.Font().Bold()) << "the font the next row starts with";
     EXPECT_EQ(list.Canvas().Pixel(290, 20), c.background);
     EXPECT_EQ(list.Canvas().Pixel(290, 40), window) << "the next row is untouched";
   }

@@ -140,6 +140,43 @@ TEST_F(SharedWindowsTest, ObjectListFitsItsRowsAndNumbersThemWhenAsked) {
   }
 }
 
+// Records what the list asks of it; its row is filled with its own colour.
+class ColouredRow : public TTorObject {
+ public:
+  std::string DescribeEx2(std::int32_t columns, std::int32_t extra,
+                          std::int32_t extra2) const override {
+    asked.push_back({columns, extra, extra2});
+    std::string row;
+    AppendCell(row, 100, "Benfica");
+    return row;
+  }
+  std::int32_t TextColor() const override { return static_cast<std::int32_t>(clWhite); }
+  std::int32_t FillColor() const override { return static_cast<std::int32_t>(clGreen); }
+
+  mutable std::vector<std::vector<std::int32_t>> asked;  // columns, extra, extra2
+};
+
+TEST_F(SharedWindowsTest, ObjectListRowsGetTheCallersColumnsAndExtraAndTheirOwnColours) {
+  for (const std::int32_t extra : {7, 0}) {
+    SCOPED_TRACE(extra);
+    ColouredRow object;
+    TTorList list;
+    list.Add(&object);
+    ModalScript script({{"PrintListDlg", [&](Form& form) {
+                           auto& dlg = static_cast<TPrintListDlg&>(form);
+                           dlg.listOfItems.Invalidate();
+                           dlg.listOfItems.Update();
+                           EXPECT_EQ(ColorToRGB(dlg.listOfItems.Canvas().Pixel(300, 8)),
+                                     ColorToRGB(clGreen));
+                           dlg.OKBtn.Click();
+                         }}});
+    ShowObjectList("Clubes", 26, extra, 0, list);
+    ASSERT_GE(object.asked.size(), 2u) << "filled, then drawn";
+    for (const std::vector<std::int32_t>& asked : object.asked)
+      EXPECT_EQ(asked, (std::vector<std::int32_t>{26, extra, 0}));
+  }
+}
+
 TEST_F(SharedWindowsTest, ALongObjectListIsAsTallAsTheScreenAtMost) {
   Rows rows(200);
   ModalScript script({{"PrintListDlg", [](Form& form) {
