@@ -21,7 +21,10 @@ inline constexpr std::int32_t EditorColPositionName = 16;
 
 inline constexpr std::array<const char*, 4> PositionLetters = {"G", "D", "M", "A"};
 inline constexpr std::array<const char*, 4> PositionNames = {"Guarda-redes", "Defesa",
-                                                            "M\xE9" "dio", "Avan\xE7" "ado"};
+                                                             "M\xE9"
+                                                             "dio",
+                                                             "Avan\xE7"
+                                                             "ado"};
 // The letter and name of a position; "?" for a value no team file should
 // hold (a damaged file may).
 std::string PositionLetter(std::uint8_t position);
@@ -118,8 +121,13 @@ class TEditorTeam : public TTorvaloObject {
   // be saved.
   std::vector<std::string> CheckTeam();
 
-  // Fill this team from the older formats; see old_team_formats.h.
+  // Fill this team from the older formats (old_team_formats.h); when they
+  // throw FileError this team is left as it was.
+  // An .eq file; one cut short is refused whole ("Erro a abrir o ficheiro"),
+  // before any unknown country code is asked for.
   void ImportOldTeamFile(BinaryFile& file);
+  // The team of equipas.tv2 whose block starts with these 14 characters,
+  // with its coach from treinad.tv2; nothing changes when no block has them.
   void ImportDosTeam(std::string_view name);
 
   TTeamAttr Attr;

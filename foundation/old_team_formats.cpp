@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t kCheckedLength = 5;  // from here on an old string ends in a check byte
 constexpr char kFailedCheck[] = "  ";
 constexpr std::size_t kCodeLength = 3;
+constexpr std::size_t kMostOldPlayers = std::numeric_limits<std::int16_t>::max();
 
 constexpr char kTeamFolder[] = "EQUIPAS";
 constexpr char kDosTeamsFile[] = "equipas.tv2";
@@ -79,6 +81,8 @@ OldTeamTexts ReadOldTeamTexts(BinaryFile& file) {
   texts.country = ReadOldText(file);
   texts.level = ReadOldText(file);
   while (!file.AtEnd()) {
+    // More than a team file can state: no .eq file the old editor wrote.
+    if (texts.players.size() == kMostOldPlayers) throw ReadError(file.Path());
     OldPlayerTexts& player = texts.players.emplace_back();
     player.name = ReadOldText(file);
     player.country = ReadOldText(file);
@@ -195,8 +199,7 @@ std::uint8_t DosPosition(std::string_view field) {
 }
 
 // The rest of a block whose name line has been read up to its country code.
-void ReadDosBlock(DosTextFile& file, std::string_view name, std::int32_t block,
-                  TEditorTeam& team) {
+void ReadDosBlock(DosTextFile& file, std::string_view name, std::int32_t block, TEditorTeam& team) {
   team.Attr.ShortName = CapitalizeName(name);
   team.Attr.Country = file.Read(kCodeLength);
   file.NextLine();

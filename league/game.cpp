@@ -1,6 +1,7 @@
 #include "league/game.h"
 
 #include <cmath>
+#include <memory>
 
 #include "foundation/utilities.h"
 #include "league/calendar.h"

@@ -101,7 +101,6 @@ class TGame : public TTorObject {
   void FinishLeagueMatch();
   void FinishCupMatch();
 
-  friend class TListOfGames;
   struct LoadTag {};
   explicit TGame(LoadTag) {}
 };

@@ -58,6 +58,10 @@ class GameUi {
   // decided.
   virtual void ShowShootOut(TShootOut& shootOut) = 0;
 
+  // The end-of-season report naming the champion and the cup winner; the
+  // season's prizes are already booked when it opens.
+  virtual void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) = 0;
+
   // The progress window of loading, saving and building a league.
   virtual void SetProgress(std::int32_t position) = 0;
 };

@@ -112,8 +112,7 @@ bool TGame::PlayMinute(std::int16_t minute) {
   return true;
 }
 
-void TGame::LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind,
-                       TPlayer& player) {
+void TGame::LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer& player) {
   AddEvent(side, minute, kind, player);
   if (EitherCoachActiveHuman()) Beep();
   TTeam& club = *Club(side);

@@ -1,9 +1,9 @@
 // The club's and the squad's side of the match minute model.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/utilities.h"
-#include "league/coach.h"
 #include "league/game_lists.h"
 #include "league/player.h"
 #include "league/sort_orders.h"

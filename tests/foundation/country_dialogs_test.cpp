@@ -103,7 +103,7 @@ TEST_F(CountryDialogs, AnUnknownCodeNeedsAChoiceWhichIsRecordedForTheNextFile) {
                          EXPECT_EQ(shown->Caption(), "Abreviatura Inexistente");
                          EXPECT_EQ(shown->textDescricao.Caption(),
                                    "A abreviatura de pa\xEDs XYZ atribu\xED"
-                                   "da a Rui Costa n\xE3o existe\nEscolha o pa\xEDs "
+                                   "da a Rui Calado n\xE3o existe\nEscolha o pa\xEDs "
                                    "correspondente a essa abreviatura.");
                          EXPECT_EQ(shown->comboBoxOfCountries.Items().Texts(), kSortedNames);
                          EXPECT_EQ(shown->comboBoxOfCountries.ItemIndex(), -1);
@@ -121,7 +121,7 @@ TEST_F(CountryDialogs, AnUnknownCodeNeedsAChoiceWhichIsRecordedForTheNextFile) {
                         shown->OKBtn.Click();
                       }});
   std::string code = "xyz";
-  EXPECT_FALSE(NormaliseNationality(code, "Rui Costa"));
+  EXPECT_FALSE(NormaliseNationality(code, "Rui Calado"));
   EXPECT_EQ(code, "BRA");
   EXPECT_EQ(ReadNacSubstitution("XYZ"), "BRA");
 

@@ -23,9 +23,9 @@ std::string HeaderHex() {
 // Azul / Az, red on white, POR, level 12; Rui, a defender of POR; coach Ze.
 const std::vector<std::uint8_t> kOnePlayerFile =
     Hex(HeaderHex() +
-        " 04 45 BF 34 A0  02 43 BD"  // Azul, Az
-        " FF 00 00 00  FF FF FF 00"  // colours
-        " 03 53 A2 F4  0C  01 00"    // POR, level 12, 1 player
+        " 04 45 BF 34 A0  02 43 BD"         // Azul, Az
+        " FF 00 00 00  FF FF FF 00"         // colours
+        " 03 53 A2 F4  0C  01 00"           // POR, level 12, 1 player
         " 03 53 A2 F4  03 55 CA 33  01 00"  // POR, Rui, defender, no star
         " 02 5C C1");                       // Ze
 
@@ -56,17 +56,18 @@ void MakeSaveable(TEditorTeam& team) {
   team.Attr.Country = "ESP";
   team.Attr.Level = 12;
   team.Coach.Attr.Name = "Treinador";
-  for (int i = 0; i < 14; ++i) AddPlayer(team, "Jogador " + std::to_string(i), i == 0 ? 0 : 1 + i % 3, "ESP");
+  for (int i = 0; i < 14; ++i)
+    AddPlayer(team, "Jogador " + std::to_string(i), i == 0 ? 0 : 1 + i % 3, "ESP");
 }
 
 TEST_F(EditorTeamTest, ANewTeamGivesSixReasonsInAscendingOrder) {
   TEditorTeam team;
-  EXPECT_EQ(team.CheckTeam(),
-            (std::vector<std::string>{"N\xE3o est\xE1 definido o nome da equipa",
-                                      "N\xE3o est\xE1 definido o pa\xEDs da equipa",
-                                      "N\xE3o tem jogadores suficientes", "N\xE3o tem guarda-redes",
-                                      "N\xE3o tem jogadores de campo suficientes",
-                                      "N\xE3o est\xE1 definido o treinador"}));
+  EXPECT_EQ(
+      team.CheckTeam(),
+      (std::vector<std::string>{
+          "N\xE3o est\xE1 definido o nome da equipa", "N\xE3o est\xE1 definido o pa\xEDs da equipa",
+          "N\xE3o tem jogadores suficientes", "N\xE3o tem guarda-redes",
+          "N\xE3o tem jogadores de campo suficientes", "N\xE3o est\xE1 definido o treinador"}));
 }
 
 TEST_F(EditorTeamTest, EveryReasonIsFoundAndNoOtherOne) {
@@ -142,9 +143,13 @@ TEST_F(EditorTeamTest, ThePlayerRowHasItsCellsByteForByte) {
   player.Attr.Star = 1;
   // Every column, for a team of Portugal: ESP is of its group.
   EXPECT_EQ(player.DescribeEx(31, CountryExtra("POR")),
-            "\x0FM\t\x02\x78Rui*\t\x19" "ESP\t\x64* Espanha\t\x64M\xE9" "dio\t");
+            "\x0FM\t\x02\x78Rui*\t\x19"
+            "ESP\t\x64* Espanha\t\x64M\xE9"
+            "dio\t");
   // The editor's main list.
-  EXPECT_EQ(player.DescribeEx(26, CountryExtra("POR")), "\x02\x78Rui*\t\x64* Espanha\t\x64M\xE9" "dio\t");
+  EXPECT_EQ(player.DescribeEx(26, CountryExtra("POR")),
+            "\x02\x78Rui*\t\x64* Espanha\t\x64M\xE9"
+            "dio\t");
 
   struct Case {
     const char* player;
@@ -171,7 +176,7 @@ TEST_F(EditorTeamTest, APositionNoTableHoldsShowsAsAQuestionMark) {
 }
 
 TEST(CountryExtra, EveryCodeComesBackAsItWas) {
-  for (const std::string code : {"", "POR", "AB", std::string("A\0B", 3)})
+  for (const std::string& code : std::vector<std::string>{"", "POR", "AB", std::string("A\0B", 3)})
     EXPECT_EQ(CountryOfExtra(CountryExtra(code)), code);
   EXPECT_EQ(CountryExtra(""), 0);
   EXPECT_EQ(CountryOfExtra(CountryExtra("PORT")), "POR");
@@ -212,7 +217,7 @@ TEST_F(EditorTeamTest, ASavedTeamIsTheTeamFileTheGameReads) {
 
 TEST_F(EditorTeamTest, AFileThatFailsLeavesTheTeamAsItWas) {
   // Cut inside the count, inside the player, before the coach, inside him.
-  for (const std::size_t size : {76u, 83u, 86u, 87u}) {
+  for (const std::size_t size : {72u, 78u, 83u, 84u}) {
     std::vector<std::uint8_t> bytes = kOnePlayerFile;
     bytes.resize(size);
     BinaryFile file = BinaryFile::FromBytes("team.tvt", bytes);
@@ -227,7 +232,7 @@ TEST_F(EditorTeamTest, AFileThatFailsLeavesTheTeamAsItWas) {
 
 TEST_F(EditorTeamTest, ACountOfZeroOrLessMeansNoPlayers) {
   for (const std::uint8_t high : {0x00, 0x80}) {  // 0 and -32768
-    std::vector<std::uint8_t> bytes(kOnePlayerFile.begin(), kOnePlayerFile.begin() + 75);
+    std::vector<std::uint8_t> bytes(kOnePlayerFile.begin(), kOnePlayerFile.begin() + 71);
     bytes.insert(bytes.end(), {0x00, high, 0x02, 0x5C, 0xC1});
     BinaryFile file = BinaryFile::FromBytes("team.tvt", bytes);
     TEditorTeam team;

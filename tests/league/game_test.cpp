@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,6 +50,9 @@ struct LeagueResult {
   std::int32_t homeCoachPoints, awayCoachPoints;
   long double homeTarget, awayTarget;
 };
+void PrintTo(const LeagueResult& r, std::ostream* out) {
+  *out << r.homeGoals << ":" << r.awayGoals;
+}
 
 class LeagueFinish : public GameTest, public testing::WithParamInterface<LeagueResult> {};
 
@@ -155,6 +159,7 @@ struct CupResult {
   std::int16_t round;
   int shootOutWindows;
 };
+void PrintTo(const CupResult& r, std::ostream* out) { *out << r.name; }
 
 class CupFinish : public GameTest, public testing::WithParamInterface<CupResult> {};
 
@@ -412,6 +417,7 @@ struct EventCase {
   int markFills;  // the square, after the cell's own fill
   int crossLines;
 };
+void PrintTo(const EventCase& c, std::ostream* out) { *out << "kind " << c.kind; }
 
 class EventCell : public GameRowTest, public testing::WithParamInterface<EventCase> {};
 

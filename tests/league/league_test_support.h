@@ -87,6 +87,10 @@ class ScriptedUi : public GameUi {
   std::deque<bool> jobAnswers;
 
   void SetProgress(std::int32_t position) override { progress.push_back(position); }
+  void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) override {
+    endOfSeasonReports.push_back({&champion, &cupWinner});
+  }
+  std::vector<std::pair<TTeam*, TTeam*>> endOfSeasonReports;  // champion, cup winner
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }

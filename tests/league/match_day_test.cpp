@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <set>
 
 #include "league/game.h"
@@ -169,6 +170,9 @@ struct ShootOutState {
   std::int16_t homeKicks, homeGoals, awayKicks, awayGoals;
   bool over;
 };
+void PrintTo(const ShootOutState& s, std::ostream* out) {
+  *out << s.homeGoals << "/" << s.homeKicks << " : " << s.awayGoals << "/" << s.awayKicks;
+}
 
 class ShootOutStop : public testing::TestWithParam<ShootOutState> {};
 

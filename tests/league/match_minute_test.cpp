@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -42,6 +43,7 @@ struct PenaltyCase {
   std::optional<std::int16_t> scoringSide;
   std::int16_t kind;
 };
+void PrintTo(const PenaltyCase& c, std::ostream* out) { *out << c.name; }
 
 class PenaltyPriority : public MatchMinuteTest, public testing::WithParamInterface<PenaltyCase> {};
 
@@ -111,6 +113,9 @@ struct RedCardCase {
   std::int16_t homeFavour, awayFavour;
   bool homeSentOff, awaySentOff;
 };
+void PrintTo(const RedCardCase& c, std::ostream* out) {
+  *out << "favours " << c.homeFavour << "/" << c.awayFavour;
+}
 
 class RedCardFavour : public MatchMinuteTest, public testing::WithParamInterface<RedCardCase> {};
 
@@ -212,6 +217,9 @@ struct AnnulCase {
   std::int16_t goalMinute, minute, kind;
   bool annulled;
 };
+void PrintTo(const AnnulCase& c, std::ostream* out) {
+  *out << "kind " << c.kind << " in " << c.goalMinute << ", minute " << c.minute;
+}
 
 class Annulment : public MatchMinuteTest, public testing::WithParamInterface<AnnulCase> {};
 
@@ -295,6 +303,7 @@ struct SubstituteCase {
   bool benchKeeper;
   int incoming, outgoing;  // squad indexes; -1 none
 };
+void PrintTo(const SubstituteCase& c, std::ostream* out) { *out << c.name; }
 
 class AutoSubstitute : public MatchMinuteTest,
                        public testing::WithParamInterface<SubstituteCase> {};

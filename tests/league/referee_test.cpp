@@ -90,7 +90,7 @@ TEST_F(RefereeFile, AnEntryCutShortIsAFileError) {
 }
 
 TEST_F(RefereeFile, RecordReadsBackWithItsIdAndShowsTheCountry) {
-  TReferee* referee = Game().New<TReferee>("Jorge Coroado", "POR");
+  TReferee* referee = Game().New<TReferee>("Jorge Carvalhal", "POR");
   referee->Free = 0;
   BinaryFile out = BinaryFile::CreateWrite("jogo.t98");
   ASSERT_TRUE(referee->SaveToFile(out));
@@ -99,9 +99,9 @@ TEST_F(RefereeFile, RecordReadsBackWithItsIdAndShowsTheCountry) {
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(read->Id, referee->Id);
   EXPECT_EQ(read->Free, 0);
-  EXPECT_EQ(read->Attr.Name, "Jorge Coroado");
-  EXPECT_EQ(read->NameWithCountry(), "Jorge Coroado (Portugal)");
-  EXPECT_EQ(read->Describe(0), std::string(1, '\0') + "Jorge Coroado (Portugal)\t");
+  EXPECT_EQ(read->Attr.Name, "Jorge Carvalhal");
+  EXPECT_EQ(read->NameWithCountry(), "Jorge Carvalhal (Portugal)");
+  EXPECT_EQ(read->Describe(0), std::string(1, '\0') + "Jorge Carvalhal (Portugal)\t");
 
   const TReferee unknown("Zeca", "XYZ");
   EXPECT_EQ(unknown.NameWithCountry(), "Zeca");

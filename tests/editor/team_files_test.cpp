@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/team_file_names.h"
+#include "editor/team_listing.h"
+#include "editor_test_support.h"
+#include "platform/binary_file.h"
+
+namespace {
+
+TEST(TeamFileNames, OnlyOneToEightCapitalsAndDigitsMayBecomeAFileName) {
+  struct Case {
+    std::string name;
+    bool valid;
+  };
+  for (const Case& c : std::vector<Case>{{"A", true},
+                                         {"BOAVISTA", true},
+                                         {"FC1906", true},
+                                         {"", false},
+                                         {"BOAVISTAS", false},
+                                         {"boavista", false},
+                                         {"AB CD", false},
+                                         {"../EQ", false},
+                                         {"A.B", false},
+                                         {"\xC9VORA", false}}) {
+    EXPECT_EQ(IsValidTeamFileName(c.name), c.valid) << c.name;
+  }
+}
+
+TEST(TeamFileNames, TheSaveQuestionProposesTheFilesNameWithoutFolderOrExtension) {
+  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/BOAVISTA.tvt"), "BOAVISTA");
+  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/porto.eq"), "PORTO");
+  EXPECT_EQ(ProposedTeamFileName("/da.ta/EQUIPAS/GIL.BAK.tvt"), "GIL");
+  EXPECT_EQ(ProposedTeamFileName(""), "");
+}
+
+class TeamListing : public EditorTest {};
+
+TEST_F(TeamListing, EveryFileIsItsOwnRowAndUnreadableFilesAreLeftOut) {
+  const std::string first = WriteTeam("FIRST", FixtureTeam("BENFICA"));
+  const std::string second = WriteTeam("SECOND", FixtureTeam("BENFICA"));
+  const std::string other = WriteTeam("OTHER", FixtureTeam("ACADEMICA"));
+  // Cut inside its names, then one of a single byte: both skipped, the
+  // listing goes on after them.
+  std::vector<std::uint8_t> bytes = ReadWholeFile(other);
+  bytes.resize(55);
+  AtomicWriteFile(TeamPath("BROKEN"), bytes);
+  AtomicWriteFile(TeamPath("AAA"), {1});
+
+  const std::vector<TTeamRow> rows = ListTeams(kFormatTorvalo98);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Name, "ACADEMICA");
+  EXPECT_EQ(rows[0].File, other);
+  EXPECT_EQ(rows[1].Name, "BENFICA");
+  EXPECT_EQ(rows[2].Name, "BENFICA");
+  EXPECT_NE(rows[1].File, rows[2].File);
+  EXPECT_EQ(rows[1].File, first);
+}
+
+TEST_F(TeamListing, AnExistingFileIsFoundWhateverItsCase) {
+  WriteTeam("gil", FixtureTeam("GIL VICENTE"));
+  EXPECT_EQ(TeamFilePathFor("GIL"), TeamPath("gil"));
+  EXPECT_EQ(TeamFilePathFor("NEW"), TeamPath("NEW"));
+}
+
+}  // namespace
