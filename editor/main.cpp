@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  if (!RunHandler(InitSharedUnits)) return 1;
   Application::SetTitle("Torvalo 98 - Editor de Equipas");
+  // A data folder that cannot be used ends the program after its message.
+  if (!RunHandler(InitSharedUnits)) return 1;
   CreateEditorWindows();
   app.Run(*Editor_Main);
   SaveCountriesAtExit(Editor_Main->CountryListRead());

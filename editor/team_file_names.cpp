@@ -13,10 +13,7 @@ constexpr char kTeamFolderName[] = "EQUIPAS";
 constexpr char kTeamFileExtension[] = ".tvt";
 }  // namespace
 
-std::string TeamFolder() {
-  return FindPath(DataDirectory, kTeamFolderName)
-      .value_or(JoinPath(DataDirectory, kTeamFolderName));
-}
+std::string TeamFolder() { return DataPath(DataDirectory, kTeamFolderName); }
 
 bool IsValidTeamFileName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxFileNameLength &&
@@ -27,7 +24,7 @@ bool IsValidTeamFileName(std::string_view name) {
 std::string TeamFilePathFor(std::string_view name) {
   const std::string fileName = std::string(name) + kTeamFileExtension;
   const std::string folder = TeamFolder();
-  return FindPath(folder, fileName).value_or(JoinPath(folder, fileName));
+  return DataPath(folder, fileName);
 }
 
 std::string ProposedTeamFileName(std::string_view path) {

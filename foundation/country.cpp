@@ -35,7 +35,7 @@ std::string EntryName(const std::string& entry) {
 }
 
 std::string DataFilePath(const std::string& name) {
-  return FindPath(DataDirectory, name).value_or(JoinPath(DataDirectory, name));
+  return DataPath(DataDirectory, name);
 }
 
 }  // namespace

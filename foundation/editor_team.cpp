@@ -40,8 +40,8 @@ std::string NationalityText(const std::string& code, const std::string& teamCode
 
 }  // namespace
 
-std::string PositionLetter(std::uint8_t position) {
-  return position < PositionLetters.size() ? PositionLetters[position] : "?";
+std::string EditorPositionLetter(std::uint8_t position) {
+  return position < kPositions ? std::string(1, PositionLetters[position]) : "?";
 }
 
 std::string PositionName(std::uint8_t position) {
@@ -69,7 +69,7 @@ std::string CountryOfExtra(std::int32_t extra) {
 std::string TEditorPlayer::DescribeEx(std::int32_t columns, std::int32_t extra) const {
   const auto wanted = [columns](std::int32_t column) { return (columns & column) != 0; };
   std::string row;
-  if (wanted(EditorColPositionLetter)) AppendCell(row, 15, PositionLetter(Attr.Position));
+  if (wanted(EditorColPositionLetter)) AppendCell(row, 15, EditorPositionLetter(Attr.Position));
   if (wanted(EditorColName)) AppendCell(row, MarkBoldOn, 120, Attr.DisplayName());
   if (wanted(EditorColCountryCode)) AppendCell(row, 25, Attr.Country.str());
   if (wanted(EditorColNationality))
@@ -176,13 +176,9 @@ void TEditorTeam::TakeFrom(TEditorTeam& read) {
 }
 
 bool IsPlayerInPosition(Handle player, std::int32_t position) {
-  const std::uint8_t actual = PlayerOf(player).Attr.Position;
-  if (position >= 0 && position < static_cast<std::int32_t>(PositionLetters.size()))
-    return actual == position;
-  if (position == kOutfieldPositions) return actual >= 1 && actual <= 3;
-  return position == kAnyPosition;
+  return IsPlayerInPosition(PlayerOf(player).Attr, position);
 }
 
 bool IsForeignPlayer(Handle player, std::string_view clubCountry) {
-  return NationalityRelation(PlayerOf(player).Attr.Country.str(), clubCountry) == 2;
+  return IsForeignPlayer(PlayerOf(player).Attr, clubCountry);
 }

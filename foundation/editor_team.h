@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/player_filters.h"
 #include "foundation/team_file_records.h"
 #include "foundation/tor_object.h"
 
@@ -19,15 +20,14 @@ inline constexpr std::int32_t EditorColCountryCode = 4;
 inline constexpr std::int32_t EditorColNationality = 8;
 inline constexpr std::int32_t EditorColPositionName = 16;
 
-inline constexpr std::array<const char*, 4> PositionLetters = {"G", "D", "M", "A"};
-inline constexpr std::array<const char*, 4> PositionNames = {"Guarda-redes", "Defesa",
+inline constexpr std::array<const char*, kPositions> PositionNames = {"Guarda-redes", "Defesa",
                                                              "M\xE9"
                                                              "dio",
                                                              "Avan\xE7"
                                                              "ado"};
 // The letter and name of a position; "?" for a value no team file should
 // hold (a damaged file may).
-std::string PositionLetter(std::uint8_t position);
+std::string EditorPositionLetter(std::uint8_t position);
 std::string PositionName(std::uint8_t position);
 
 // A country code (at most 3 characters) as the Extra of a row, and back.
@@ -139,12 +139,6 @@ class TEditorTeam : public TTorvaloObject {
   void TakeFrom(TEditorTeam& read);
 };
 
-// Tests for CountThat over a list of editor players. IsPlayerInPosition:
-// 0 to 3 that position, kOutfieldPositions any of 1 to 3, kAnyPosition
-// every player, any other value none.
-inline constexpr std::int32_t kOutfieldPositions = 21;
-inline constexpr std::int32_t kAnyPosition = 5;
+// The tests of player_filters.h for CountThat over a list of editor players.
 bool IsPlayerInPosition(Handle player, std::int32_t position);
-// Foreign to a club of `clubCountry`: neither the same code nor a country of
-// the same group.
 bool IsForeignPlayer(Handle player, std::string_view clubCountry);

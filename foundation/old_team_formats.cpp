@@ -114,12 +114,12 @@ void BuildOldTeam(const OldTeamTexts& texts, TEditorTeam& team) {
 }
 
 std::string TeamFolderPath() {
-  return FindPath(DataDirectory, kTeamFolder).value_or(JoinPath(DataDirectory, kTeamFolder));
+  return DataPath(DataDirectory, kTeamFolder);
 }
 
 std::string TeamFolderFile(std::string_view name) {
   const std::string folder = TeamFolderPath();
-  return FindPath(folder, name).value_or(JoinPath(folder, name));
+  return DataPath(folder, name);
 }
 
 // A text file as the DOS program wrote it: lines end in CR LF (a lone CR or

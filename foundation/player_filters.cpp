@@ -4,15 +4,13 @@
 #include "foundation/team_file_records.h"
 
 namespace {
-constexpr int kOutfield = 21;
-constexpr int kEveryPlayer = 5;
 constexpr int kForeign = 2;
 }  // namespace
 
 bool IsPlayerInPosition(const TPlayerAttr& player, int what) {
   if (what >= 0 && what <= 3) return player.Position == what;
-  if (what == kOutfield) return player.Position >= 1 && player.Position <= 3;
-  return what == kEveryPlayer;
+  if (what == kOutfieldPositions) return player.Position >= 1 && player.Position <= 3;
+  return what == kAnyPosition;
 }
 
 bool IsForeignPlayer(const TPlayerAttr& player, std::string_view clubCountry) {

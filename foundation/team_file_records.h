@@ -11,6 +11,11 @@ class BinaryFile;
 // The base of the classes stored in team files.
 class TTorvaloObject : public TTorObject {};
 
+// The four positions of a player record and their letters (G goalkeeper,
+// D defender, M midfielder, A forward).
+inline constexpr int kPositions = 4;
+inline constexpr char PositionLetters[] = "GDMA";
+
 // A player as a team file holds him. The name is kept coded in memory, as
 // it is on the file; everything outside reads it through PlainName or
 // DisplayName.

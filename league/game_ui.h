@@ -64,6 +64,16 @@ class GameUi {
 
   // The progress window of loading, saving and building a league.
   virtual void SetProgress(std::int32_t position) = 0;
+  // Opens the progress window with its caption and maximum; CloseProgress
+  // closes it when the work is done.
+  virtual void OpenProgress(const std::string& caption, std::int32_t maximum) = 0;
+  virtual void CloseProgress() = 0;
+  // The error box: caption "Erro", the stop icon and `text`.
+  virtual void ShowError(const std::string& text) = 0;
+  // The human players' dialog of a new game: the people type their names and
+  // draw their clubs with DrawHumanTeams (league/new_game.h); it returns once
+  // the draw gave at least one of them a club.
+  virtual void GetHumanPlayers() = 0;
 };
 
 // The registered interface; throws std::logic_error when none is.

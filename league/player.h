@@ -11,10 +11,6 @@ class BinaryFile;
 class TTeam;
 
 enum PlayerPosition : std::uint8_t { Goalkeeper = 0, Defender = 1, Midfielder = 2, Forward = 3 };
-inline constexpr int kPositions = 4;
-
-// One character per position: G goalkeeper, D defender, M midfielder, A forward.
-inline constexpr char PositionLetters[] = "GDMA";
 // The letter of a position; a blank for a value that is no position.
 inline char PositionLetter(std::uint8_t position) {
   return position < kPositions ? PositionLetters[position] : ' ';

@@ -61,8 +61,7 @@ std::string TReferee::NameWithCountry() const {
 }
 
 bool TListOfReferees::LoadFromRefereeFile() {
-  return LoadFromRefereeFile(FindPath(DataDirectory, kRefereeFileName)
-                                 .value_or(JoinPath(DataDirectory, kRefereeFileName)));
+  return LoadFromRefereeFile(DataPath(DataDirectory, kRefereeFileName));
 }
 
 bool TListOfReferees::LoadFromRefereeFile(const std::string& path) {

@@ -160,6 +160,10 @@ std::optional<std::string> FindPath(std::string_view folder, std::string_view na
   return path;
 }
 
+std::string DataPath(std::string_view folder, std::string_view name) {
+  return FindPath(folder, name).value_or(JoinPath(folder, name));
+}
+
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern,
                                     bool withFolders) {
   const std::string foldedPattern = FoldCase(pattern);

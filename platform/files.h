@@ -20,6 +20,9 @@ FileError WriteError(std::string_view path);
 // matching every component case-insensitively ("EQUIPAS", "equipas");
 // an exact match wins. Answers the full path, or nothing.
 std::optional<std::string> FindPath(std::string_view folder, std::string_view name);
+// FindPath, or the plain joined path when nothing matches (for a file that
+// is yet to be made, or to name in a message).
+std::string DataPath(std::string_view folder, std::string_view name);
 
 // The names (not paths) of the entries of `folder` that match `pattern`
 // ("*.tvt", "*.*", "*") case-insensitively, directories included when

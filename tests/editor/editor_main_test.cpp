@@ -132,9 +132,10 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
     ModalScript script({answer::Open(0, 0)});
     Main().AbrirClick();
   }
-  Main().PlayerList.Pick(0);
+  const int last = Main().PlayerList.Items().Count() - 1;  // an outfield player
+  Main().PlayerList.Pick(last);
   ASSERT_TRUE(Main().JogadorTransferir.Enabled());
-  const std::string moved = Main().PlayerList.Items()[0];
+  const std::string moved = Main().PlayerList.Items()[last];
   {
     ModalScript script({{"transferPlayerDlg", [](Form& form) {
                            ListBox& teams = transferPlayerDlg->listBoxOfTeams;
@@ -343,6 +344,7 @@ TEST_F(EditorTest, TheCommandsFollowTheTeam) {
   EXPECT_FALSE(Main().Equipa.Enabled());
   EXPECT_FALSE(Main().FicheiroProximaequipa.Enabled());
   EXPECT_EQ(Main().Color(), clGray);
+  SaveTestScreenshot(Main(), "editor_main_without_team");
   {
     ModalScript script({answer::Cancel("SetTeamNameDlg")});
     Main().NovaequipaClick();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/new_game.h"
 #include "league/player.h"
 #include "league/shoot_out.h"
 #include "league/team.h"
@@ -87,6 +89,19 @@ class ScriptedUi : public GameUi {
   std::deque<bool> jobAnswers;
 
   void SetProgress(std::int32_t position) override { progress.push_back(position); }
+  void OpenProgress(const std::string& caption, std::int32_t maximum) override {
+    progressWindows.emplace_back(caption, maximum);
+  }
+  void CloseProgress() override { ++progressCloses; }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  // Draws the clubs of humanNames.
+  void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
+
+  std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
+  int progressCloses = 0;
+  std::vector<std::string> errors;
+  std::array<std::string, kHumanPlayers> humanNames;
+  std::array<TTeam*, kHumanPlayers> humanClubs{};
   void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) override {
     endOfSeasonReports.push_back({&champion, &cupWinner});
   }

@@ -1,0 +1,17 @@
+#include "league/lashes.h"
+
+#include <cstdint>
+
+#include "league/game_state.h"
+#include "league/game_ui.h"
+
+namespace {
+constexpr std::int32_t kListAutoClose = 1;
+}  // namespace
+
+void ShowLashes() {
+  TTorList& lashes = Game().Lashes;
+  if (lashes.Count() > 0)
+    Ui().ShowObjectList("Chicotadas Psicol\xF3gicas", 0, 0, kListAutoClose, lashes);
+  lashes.Clear();
+}
