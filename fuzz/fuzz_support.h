@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/country.h"
@@ -26,6 +27,13 @@ class FuzzScratch {
     std::filesystem::create_directories(folder_);
     SetMessageSink(&silent_);
   }
+  ~FuzzScratch() {
+    SetMessageSink(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  FuzzScratch(const FuzzScratch&) = delete;
+  FuzzScratch& operator=(const FuzzScratch&) = delete;
 
   std::string Write(const std::string& name, const std::uint8_t* data, std::size_t size) {
     const std::string path = (folder_ / name).string();

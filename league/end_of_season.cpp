@@ -36,7 +36,8 @@ std::int16_t CoachId(const TTeam& club) { return club.Coach != nullptr ? club.Co
 void Honour(TTeam& club, TeamEventKind clubKind, CoachEventKind coachKind) {
   const std::int32_t year = Game().SeasonYear;
   club.Events.Add(Game().New<TTeamEvent>(clubKind, year, CoachId(club)));
-  if (club.Coach != nullptr) club.Coach->History.Add(Game().New<TCoachEvent>(coachKind, year, club.Id));
+  if (club.Coach != nullptr)
+    club.Coach->History.Add(Game().New<TCoachEvent>(coachKind, year, club.Id));
 }
 
 void CountTitles(TTeam& champion, TTeam& cupWinner) {

@@ -58,6 +58,19 @@ class GameUi {
   // decided.
   virtual void ShowShootOut(TShootOut& shootOut) = 0;
 
+  // The live match day of `mode` (a TMatchDayClock::Mode) under `caption`:
+  // ticks a TMatchDayClock over the day's matches until it is over. True
+  // when a side of the day's matches has an active human coach
+  // (HumanSidesToday, league/match_days.h).
+  virtual bool RunMatchDay(std::uint8_t mode, const std::string& caption) = 0;
+  // The league tables after `round`, for `viewer` (nil for none); with
+  // `autoClose` the window closes by itself.
+  virtual void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) = 0;
+  // The cup draw just made: the ties at the head of CupTeams, the byes after.
+  virtual void ShowCupDraw() = 0;
+  // The main window repaints, after a match day changed what it shows.
+  virtual void RepaintMainWindow() = 0;
+
   // The end-of-season report naming the champion and the cup winner; the
   // season's prizes are already booked when it opens.
   virtual void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) = 0;

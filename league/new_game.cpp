@@ -11,6 +11,7 @@
 #include "foundation/team_file_records.h"
 #include "league/coach.h"
 #include "league/division.h"
+#include "league/fixture_tables.h"
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr std::uint8_t kTopLevel = 20;
-constexpr int kClubsPerDivision = 8;
 constexpr int kFourthDivision = 3;
 // The human coaches draw among places 2 to 7 of the fourth division.
 constexpr int kLastHumanPlace = 7;
@@ -108,8 +108,8 @@ bool EnoughReferees() {
 }
 
 std::int32_t StartMoney(std::int16_t strength) {
-  const std::int64_t money = std::int64_t{strength} * StartMoneyBase *
-                             Game().CurrentCurrency.MoneyUnit;
+  const std::int64_t money =
+      std::int64_t{strength} * StartMoneyBase * Game().CurrentCurrency.MoneyUnit;
   return static_cast<std::int32_t>(
       std::min<std::int64_t>(money, std::numeric_limits<std::int32_t>::max()));
 }
@@ -174,8 +174,7 @@ void LoadTeamFiles() {
 void AssignDivisions() {
   TListOfTeams& clubs = Game().AllTeams;
   for (int place = 0; place < clubs.Count(); ++place) {
-    const int division =
-        std::min(place / kClubsPerDivision, TListOfDivisions::kLeagueDivisions);
+    const int division = std::min(place / kClubsPerDivision, TListOfDivisions::kLeagueDivisions);
     Game().Divisions->Divisions(division)->Teams.Add(clubs.Teams(place));
   }
 }
@@ -195,7 +194,9 @@ void SetTeamStrengths() {
 TTeam* AssignHumanCoach(std::string_view name) {
   if (name.empty()) return nullptr;
   const TDivision& fourth = *Game().Divisions->Divisions(kFourthDivision);
-  const auto takenByHuman = [&fourth](int place) { return fourth.TeamAt(place)->Coach->Human != 0; };
+  const auto takenByHuman = [&fourth](int place) {
+    return fourth.TeamAt(place)->Coach->Human != 0;
+  };
   bool anyFree = false;
   for (int place = kLastHumanPlace - kHumanPlaces + 1; place <= kLastHumanPlace; ++place)
     anyFree = anyFree || !takenByHuman(place);

@@ -69,8 +69,8 @@ TPlayer* ShowTopScorers(bool allTime) {
     HourglassCursor hourglass;
     CollectTopScorers(allTime, scorers);
   }
-  const std::string title = allTime ? "Melhores marcadores de sempre"
-                                    : "Melhores marcadores desta \xE9poca";
+  const std::string title =
+      allTime ? "Melhores marcadores de sempre" : "Melhores marcadores desta \xE9poca";
   const std::int32_t columns =
       PlayerColName | PlayerColClub | (allTime ? PlayerColCareerGoals : PlayerColSeasonGoals);
   return static_cast<TPlayer*>(

@@ -17,9 +17,9 @@
 namespace {
 
 const std::vector<std::string> kPlayerNames{
-    "VITOR BAIA",      "JOAO PINTO", "FERNANDO COUTO", "JORGE COSTA", "ALOISIO",
-    "PAULINHO SANTOS", "RUI BARROS", "DOMINGOS",       "KOSTADINOV",  "SECRETARIO",
-    "FOLHA",           "DRULOVIC",   "JARDEL",         "ZAHOVIC"};
+    "VITOR BALSA",      "JOAO PIRES", "FERNANDO CORTES", "JORGE CASTRO", "ALCINO",
+    "PAULINHO SEIXAS", "RUI BARRETO", "DAMIAO",       "KOSTARINOV",  "SACRAMENTO",
+    "FARIA",           "DRUMOVIC",   "JARVEL",         "ZAMOVIC"};
 
 // Every player of a team file by plain name.
 std::vector<std::string> PlayerNames(const TTeamFile& team) {
@@ -32,7 +32,7 @@ std::string MessageOf(Form& box) { return box.Find<Label>("Message").Caption(); 
 
 TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
   std::vector<answer::Step> steps =
-      answer::Wizard("BOAVISTA FUTEBOL CLUBE", "BOAVISTA", "Portugal", 15, "Jaime Pacheco", true);
+      answer::Wizard("ALVORADA FUTEBOL CLUBE", "ALVORADA", "Portugal", 15, "Jaime Pardal", true);
   for (std::size_t i = 0; i < kPlayerNames.size(); ++i)
     steps.push_back(answer::Player(kPlayerNames[i], i == 0 ? 0 : 1 + i % 3, i == 1));
   steps.push_back(answer::Cancel("EditPlayerDlg"));
@@ -43,7 +43,7 @@ TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
   ASSERT_NE(Session().CurrentTeam(), nullptr);
   EXPECT_TRUE(Session().TeamModified());
   EXPECT_EQ(Main().PlayerList.Items().Count(), 14);
-  EXPECT_EQ(Main().TeamShortName.Caption(), "BOAVISTA");
+  EXPECT_EQ(Main().TeamShortName.Caption(), "ALVORADA");
   EXPECT_EQ(Main().teamInitLevel.Caption(), "15");
   EXPECT_EQ(Main().Color(), clNavy);
   EXPECT_TRUE(Main().flagDraw.Visible());
@@ -52,25 +52,25 @@ TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
   {
     ModalScript script({{"SaveTeamDlg",
                          [](Form& form) {
-                           SaveTeamDlg->teamFilename.SetText("BOAVISTA");
+                           SaveTeamDlg->teamFilename.SetText("ALVORADA");
                            SaveTestScreenshot(form, "save_team_dlg");
                            SaveTeamDlg->OKBtn.Click();
                          }},
                         answer::Open(0, 0, true)});
     Main().AbrirClick();
   }
-  const TTeamFile saved = ReadTeam(TeamPath("BOAVISTA"));
-  EXPECT_EQ(saved.Team.LongName, "BOAVISTA FUTEBOL CLUBE");
+  const TTeamFile saved = ReadTeam(TeamPath("ALVORADA"));
+  EXPECT_EQ(saved.Team.LongName, "ALVORADA FUTEBOL CLUBE");
   EXPECT_EQ(saved.Team.Country, "POR");
   EXPECT_EQ(saved.Team.Level, 15);
   EXPECT_EQ(saved.Team.ForeColor, static_cast<std::int32_t>(clYellow));
   EXPECT_EQ(saved.Team.BackColor, static_cast<std::int32_t>(clNavy));
-  EXPECT_EQ(saved.Coach.Name, "Jaime Pacheco");
+  EXPECT_EQ(saved.Coach.Name, "Jaime Pardal");
   ASSERT_EQ(saved.Players.size(), 14u);
-  EXPECT_EQ(saved.Players[0].PlainName(), "Vitor Baia");
+  EXPECT_EQ(saved.Players[0].PlainName(), "Vitor Balsa");
   EXPECT_EQ(saved.Players[0].Position, 0);
   // Read back unchanged, it closes without the question.
-  EXPECT_EQ(Session().CurrentTeamFile(), TeamPath("BOAVISTA"));
+  EXPECT_EQ(Session().CurrentTeamFile(), TeamPath("ALVORADA"));
   EXPECT_FALSE(Session().TeamModified());
   EXPECT_EQ(Main().PlayerList.Items().Count(), 14);
   EXPECT_TRUE(Main().CloseTeam());
@@ -79,8 +79,8 @@ TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
 TEST_F(EditorTest, BothOlderFormatsAreImportedAndSavedAsTeamFiles) {
   std::vector<std::string> dosPlayers = kPlayerNames;
   dosPlayers.insert(dosPlayers.end(), {"BARBOSA", "PEIXE"});
-  WriteOldTeamFile(data / "EQUIPAS/PORTO.eq", "FC PORTO", "ARTUR JORGE", "POR", "40", kPlayerNames);
-  WriteDosTeams(data / "EQUIPAS", {"BELENENSES", "SPORTING"}, dosPlayers,
+  WriteOldTeamFile(data / "EQUIPAS/RIBEIRA.eq", "FC RIBEIRA", "ARTUR JARDO", "POR", "40", kPlayerNames);
+  WriteDosTeams(data / "EQUIPAS", {"BELMONTES", "SALGADOS"}, dosPlayers,
                 {"MANUEL JOSE", "JOHN TOSHACK"});
   // The .eq team keeps its names; the tv2 team has no long name yet.
   std::vector<answer::Step> steps{answer::Open(1, 0), answer::Ok("SetTeamNameDlg")};
@@ -97,7 +97,7 @@ TEST_F(EditorTest, BothOlderFormatsAreImportedAndSavedAsTeamFiles) {
   // The save question proposes the old file's name.
   steps = {answer::Ok("SaveTeamDlg"), answer::Open(2, 1), {"SetTeamNameDlg", [](Form&) {
                                                              SetTeamNameDlg->TeamLongName.SetText(
-                                                                 "SPORTING CLUBE DE PORTUGAL");
+                                                                 "SALGADOS CLUBE DE PORTUGAL");
                                                              SetTeamNameDlg->OKBtn.Click();
                                                            }}};
   steps.insert(steps.end(), rest.begin(), rest.end());
@@ -106,23 +106,23 @@ TEST_F(EditorTest, BothOlderFormatsAreImportedAndSavedAsTeamFiles) {
     Main().AbrirClick();
   }
   {
-    ModalScript script({answer::SaveAs("SPORTING"), answer::Cancel("OpenTeamDlg")});
+    ModalScript script({answer::SaveAs("SALGADOS"), answer::Cancel("OpenTeamDlg")});
     Main().AbrirClick();
   }
 
-  const TTeamFile porto = ReadTeam(TeamPath("PORTO"));
-  EXPECT_EQ(porto.Team.LongName, "FC PORTO");
+  const TTeamFile porto = ReadTeam(TeamPath("RIBEIRA"));
+  EXPECT_EQ(porto.Team.LongName, "FC RIBEIRA");
   EXPECT_EQ(porto.Team.Level, 16);
-  EXPECT_EQ(porto.Coach.Name, "ARTUR JORGE");
+  EXPECT_EQ(porto.Coach.Name, "ARTUR JARDO");
   const std::vector<std::string> names = PlayerNames(porto);
   EXPECT_EQ(names.size(), kPlayerNames.size());
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Joao Pinto"), 1);
-  const TTeamFile sporting = ReadTeam(TeamPath("SPORTING"));
-  EXPECT_EQ(sporting.Team.LongName, "SPORTING CLUBE DE PORTUGAL");
-  EXPECT_EQ(sporting.Team.Level, 19);  // the second block
-  EXPECT_EQ(sporting.Team.ForeColor, static_cast<std::int32_t>(clWhite));
-  EXPECT_EQ(sporting.Team.BackColor, static_cast<std::int32_t>(clGreen));
-  EXPECT_EQ(sporting.Players.size(), 16u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Joao Pires"), 1);
+  const TTeamFile salgados = ReadTeam(TeamPath("SALGADOS"));
+  EXPECT_EQ(salgados.Team.LongName, "SALGADOS CLUBE DE PORTUGAL");
+  EXPECT_EQ(salgados.Team.Level, 19);  // the second block
+  EXPECT_EQ(salgados.Team.ForeColor, static_cast<std::int32_t>(clWhite));
+  EXPECT_EQ(salgados.Team.BackColor, static_cast<std::int32_t>(clGreen));
+  EXPECT_EQ(salgados.Players.size(), 16u);
 }
 
 TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
@@ -329,9 +329,9 @@ TEST_F(EditorTest, ATeamThatFailsToReadNeverBecomesTheCurrentTeam) {
 }
 
 TEST_F(EditorTest, EveryFileOfTheSameShortNameCanBeOpened) {
-  TTeamFile second = FixtureTeam("BENFICA");
+  TTeamFile second = FixtureTeam("BENAVILA");
   second.Team.Level = 20;
-  WriteTeam("FIRST", FixtureTeam("BENFICA"));
+  WriteTeam("FIRST", FixtureTeam("BENAVILA"));
   const std::string secondPath = WriteTeam("SECOND", second);
   ModalScript script({answer::Open(0, 1)});
   Main().AbrirClick();

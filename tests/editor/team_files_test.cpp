@@ -17,11 +17,11 @@ TEST(TeamFileNames, OnlyOneToEightCapitalsAndDigitsMayBecomeAFileName) {
     bool valid;
   };
   for (const Case& c : std::vector<Case>{{"A", true},
-                                         {"BOAVISTA", true},
+                                         {"ALVORADA", true},
                                          {"FC1906", true},
                                          {"", false},
-                                         {"BOAVISTAS", false},
-                                         {"boavista", false},
+                                         {"ALVORADAS", false},
+                                         {"alvorada", false},
                                          {"AB CD", false},
                                          {"../EQ", false},
                                          {"A.B", false},
@@ -31,8 +31,8 @@ TEST(TeamFileNames, OnlyOneToEightCapitalsAndDigitsMayBecomeAFileName) {
 }
 
 TEST(TeamFileNames, TheSaveQuestionProposesTheFilesNameWithoutFolderOrExtension) {
-  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/BOAVISTA.tvt"), "BOAVISTA");
-  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/porto.eq"), "PORTO");
+  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/ALVORADA.tvt"), "ALVORADA");
+  EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/ribeira.eq"), "RIBEIRA");
   EXPECT_EQ(ProposedTeamFileName("/da.ta/EQUIPAS/GIL.BAK.tvt"), "GIL");
   EXPECT_EQ(ProposedTeamFileName(""), "");
 }
@@ -40,8 +40,8 @@ TEST(TeamFileNames, TheSaveQuestionProposesTheFilesNameWithoutFolderOrExtension)
 class TeamListing : public EditorTest {};
 
 TEST_F(TeamListing, EveryFileIsItsOwnRowAndUnreadableFilesAreLeftOut) {
-  const std::string first = WriteTeam("FIRST", FixtureTeam("BENFICA"));
-  const std::string second = WriteTeam("SECOND", FixtureTeam("BENFICA"));
+  const std::string first = WriteTeam("FIRST", FixtureTeam("BENAVILA"));
+  const std::string second = WriteTeam("SECOND", FixtureTeam("BENAVILA"));
   const std::string other = WriteTeam("OTHER", FixtureTeam("ACADEMICA"));
   // Cut inside its names, then one of a single byte: both skipped, the
   // listing goes on after them.
@@ -54,8 +54,8 @@ TEST_F(TeamListing, EveryFileIsItsOwnRowAndUnreadableFilesAreLeftOut) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Name, "ACADEMICA");
   EXPECT_EQ(rows[0].File, other);
-  EXPECT_EQ(rows[1].Name, "BENFICA");
-  EXPECT_EQ(rows[2].Name, "BENFICA");
+  EXPECT_EQ(rows[1].Name, "BENAVILA");
+  EXPECT_EQ(rows[2].Name, "BENAVILA");
   EXPECT_NE(rows[1].File, rows[2].File);
   EXPECT_EQ(rows[1].File, first);
 }

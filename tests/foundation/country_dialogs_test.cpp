@@ -69,7 +69,7 @@ TEST_F(CountryDialogs, TheCountryChoiceStartsAtTheCodesCountryAndAnswersTheChose
                            EXPECT_EQ(dlg.Caption(), "Pa\xEDs");
                            EXPECT_EQ(dlg.Label1.Caption(),
                                      "Escolha um pa\xEDs da lista, correspondente \xE0 "
-                                     "nacionalidade do Benfica");
+                                     "nacionalidade do Benavila");
                            EXPECT_EQ(dlg.countryList.Items().Texts(), kSortedNames);
                            EXPECT_EQ(dlg.countryList.Text(), c.selected);
                            EXPECT_EQ(dlg.OKBtn.Enabled(), *c.selected != '\0');
@@ -79,7 +79,7 @@ TEST_F(CountryDialogs, TheCountryChoiceStartsAtTheCodesCountryAndAnswersTheChose
                              SaveTestScreenshot(form, "set_country_dlg");
                            (c.ok ? dlg.OKBtn : dlg.CancelBtn).Click();
                          }}});
-    EXPECT_EQ(SetCountryDlg->Run(c.code, "Benfica"), c.answer);
+    EXPECT_EQ(SetCountryDlg->Run(c.code, "Benavila"), c.answer);
   }
 }
 

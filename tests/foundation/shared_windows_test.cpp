@@ -86,12 +86,12 @@ TEST_F(SharedWindowsTest, InputTextOffersOkAndCancelByItsFlags) {
 }
 
 TEST_F(SharedWindowsTest, InputTextGivesWhatWasTypedCutToTheCallersCapacity) {
-  std::string text = "Porto";
+  std::string text = "Ribeira";
   ModalScript script({{"InputDlg", [](Form& form) {
                          auto& dlg = static_cast<TInputDlg&>(form);
                          EXPECT_EQ(dlg.Caption(), "Novo treinador");
                          EXPECT_EQ(dlg.textLabel.Caption(), "Nome do novo treinador:");
-                         EXPECT_EQ(dlg.inputText.Text(), "PORTO") << "upper case, as typed";
+                         EXPECT_EQ(dlg.inputText.Text(), "RIBEIRA") << "upper case, as typed";
                          dlg.inputText.SetText("");
                          EXPECT_FALSE(dlg.OKBtn.Enabled());
                          TestDriver::TypeText(form, "jo\xE3o pinto");
@@ -147,7 +147,7 @@ class ColouredRow : public TTorObject {
                           std::int32_t extra2) const override {
     asked.push_back({columns, extra, extra2});
     std::string row;
-    AppendCell(row, 100, "Benfica");
+    AppendCell(row, 100, "Benavila");
     return row;
   }
   std::int32_t TextColor() const override { return static_cast<std::int32_t>(clWhite); }

@@ -13,6 +13,7 @@
 #include "league/division.h"
 #include "league/history.h"
 #include "league/player.h"
+#include "league/sort_orders.h"
 #include "league/team.h"
 #include "league_test_support.h"
 #include "platform/random.h"
@@ -38,8 +39,8 @@ class EndOfSeasonTest : public LeagueTest {
     Game().CurrentCurrency = CurrencyTable[0];
     for (int d = 0; d <= kPool; ++d)
       for (int i = 0; i < (d == kPool ? poolClubs : 8); ++i) {
-        TTeam* club = FreshGame::NewClub(std::string(1, static_cast<char>('A' + d)) +
-                                         std::to_string(i));
+        TTeam* club =
+            FreshGame::NewClub(std::string(1, static_cast<char>('A' + d)) + std::to_string(i));
         club->Coach->Attr.Name = "T" + club->Attr.ShortName.str();
         Game().Coaches.Add(club->Coach);
         Division(d).Teams.Add(club);
@@ -141,65 +142,155 @@ TEST_F(EndOfSeasonTest, ADoubleIsOneHonourButBothTitles) {
   EXPECT_EQ(Career(*champion->Coach), (std::vector<Line>{{LeagueAndCup, kYear, champion->Id}}));
 }
 
-TEST_F(EndOfSeasonTest, TwoClubsGoUpAndTwoGoDownBetweenNeighbours) {
+// The first division as the last league day leaves it: sorted by the table
+// order, clubs level on every key keeping their places.
+TEST_F(EndOfSeasonTest, TitlesAndRelegationFollowTheSortedTable) {
   BuildLeague(4);
-  CupWonBy("C5");
-  GameRandom().Seed(7);
-  const int first = Random(4);
-  int second = Random(4);
-  while (second == first) second = Random(4);
-  GameRandom().Seed(7);
+  struct Result {
+    const char* club;
+    std::int16_t points, goalsFor, goalsAgainst;
+  };
+  const Result results[] = {
+      {"A0", 12, 9, 12},  {"A1", 25, 15, 10}, {"A2", 10, 8, 12},  {"A3", 30, 20, 5},
+      {"A4", 25, 20, 10}, {"A5", 10, 8, 12},  {"A6", 18, 12, 12}, {"A7", 20, 14, 11},
+  };
+  for (const Result& r : results) {
+    TTeam* club = Club(r.club);
+    club->Points = r.points;
+    club->GoalsFor = r.goalsFor;
+    club->GoalsAgainst = r.goalsAgainst;
+  }
+  SortList(Division(0).Teams, LeagueTableOrder);
+  CupWonBy("B0");
   EndSeason();
 
-  using Names_ = std::vector<std::string>;
-  EXPECT_EQ(Names(0), (Names_{"A0", "A1", "A2", "A3", "A4", "A5", "B0", "B1"}));
-  EXPECT_EQ(Names(1), (Names_{"B2", "B3", "B4", "B5", "A6", "A7", "C0", "C1"}));
-  EXPECT_EQ(Names(2), (Names_{"C2", "C3", "C4", "C5", "B6", "B7", "D0", "D1"}));
-  const std::string up1 = "E" + std::to_string(first);
-  const std::string up2 = "E" + std::to_string(second);
-  EXPECT_EQ(Names(3), (Names_{"D2", "D3", "D4", "D5", "C6", "C7", up1, up2}));
-  Names_ stayed;
-  for (const std::string name : {"E0", "E1", "E2", "E3"})
-    if (name != up1 && name != up2) stayed.push_back(name);
-  stayed.insert(stayed.end(), {"D6", "D7"});
-  EXPECT_EQ(Names(kPool), stayed);
+  EXPECT_EQ(Club("A3")->LeagueTitles, 1);
+  EXPECT_EQ(Honours(*Club("A4"))[0].kind, LeagueSecond);  // level on points, better difference
+  EXPECT_EQ(Honours(*Club("A1"))[0].kind, LeagueThird);
+  // A2 and A5 are level on everything: both go down, A2 first.
+  EXPECT_EQ(Names(1)[4], "A2");
+  EXPECT_EQ(Names(1)[5], "A5");
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"A3", "A4", "A1", "A7", "A6", "A0", "B0", "B1"}));
 }
 
-// The second draw's place is corrected for the first club's removal,
-// whichever of the two lies further down the pool.
-TEST_F(EndOfSeasonTest, EitherOrderOfThePoolDrawsPromotesTheDrawnClubs) {
-  BuildLeague(6);
-  CupWonBy("A0");
-  std::vector<std::pair<int, int>> orders;  // first draw below, above the second
-  for (std::uint64_t seed = 1; orders.size() < 2 && seed < 100; ++seed) {
+// The pool draws of a seed, the second redrawn until it differs.
+std::pair<int, int> PoolDraws(std::uint64_t seed, int clubs) {
+  GameRandom().Seed(seed);
+  const int first = Random(clubs);
+  int second = Random(clubs);
+  while (second == first) second = Random(clubs);
+  return {first, second};
+}
+
+// Run once with the first pool draw above the second and once below it, so
+// the second place is seen corrected for the first club's removal.
+TEST_F(EndOfSeasonTest, TwoClubsGoUpAndTwoGoDownBetweenNeighbours) {
+  using Names_ = std::vector<std::string>;
+  std::vector<bool> ordersSeen;
+  for (std::uint64_t seed = 1; ordersSeen.size() < 2 && seed < 100; ++seed) {
+    const auto [first, second] = PoolDraws(seed, 5);
+    if (!ordersSeen.empty() && ordersSeen[0] == (first < second)) continue;
+    ordersSeen.push_back(first < second);
+    SCOPED_TRACE("draws " + std::to_string(first) + ", " + std::to_string(second));
+
+    FreshGame game;
+    BuildLeague(5);
+    CupWonBy("C5");
     GameRandom().Seed(seed);
-    const int first = Random(6);
-    int second = Random(6);
-    while (second == first) second = Random(6);
-    if (orders.empty() || (first < second) != (orders[0].first < orders[0].second)) {
-      orders.push_back({first, second});
-      GameRandom().Seed(seed);
-      TDivision& fourth = Division(3);
-      TDivision& pool = Division(kPool);
-      TListOfTeams before;
-      for (int i = 0; i < pool.Teams.Count(); ++i) before.Add(pool.TeamAt(i));
-      TTeam* seventh = fourth.TeamAt(6);
-      TTeam* eighth = fourth.TeamAt(7);
-      // Only the pool draw: fourth division with its two promoted clubs gone.
-      fourth.Teams.Exchange(4, 6);
-      fourth.Teams.Exchange(5, 7);
-      const int clubs = pool.Teams.Count();
-      const int r1 = Random(clubs);
-      int r2 = Random(clubs);
-      while (r2 == r1) r2 = Random(clubs);
-      SwapTeams(fourth, 4, pool, r1, true);
-      SwapTeams(fourth, 4, pool, r1 < r2 ? r2 - 1 : r2, true);
-      EXPECT_EQ(fourth.TeamAt(6), before.Teams(first));
-      EXPECT_EQ(fourth.TeamAt(7), before.Teams(second));
-      EXPECT_EQ(pool.TeamAt(4), seventh);
-      EXPECT_EQ(pool.TeamAt(5), eighth);
-    }
+    EndSeason();
+
+    EXPECT_EQ(Names(0), (Names_{"A0", "A1", "A2", "A3", "A4", "A5", "B0", "B1"}));
+    EXPECT_EQ(Names(1), (Names_{"B2", "B3", "B4", "B5", "A6", "A7", "C0", "C1"}));
+    EXPECT_EQ(Names(2), (Names_{"C2", "C3", "C4", "C5", "B6", "B7", "D0", "D1"}));
+    const std::string up1 = "E" + std::to_string(first);
+    const std::string up2 = "E" + std::to_string(second);
+    EXPECT_EQ(Names(3), (Names_{"D2", "D3", "D4", "D5", "C6", "C7", up1, up2}));
+    Names_ stayed;
+    for (const std::string name : {"E0", "E1", "E2", "E3", "E4"})
+      if (name != up1 && name != up2) stayed.push_back(name);
+    stayed.insert(stayed.end(), {"D6", "D7"});
+    EXPECT_EQ(Names(kPool), stayed);
   }
-  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_EQ(ordersSeen.size(), 2u);
+}
+
+// The smallest game: both pool clubs go up, in the order drawn.
+TEST_F(EndOfSeasonTest, APoolOfTwoSendsBothUp) {
+  BuildLeague(2);
+  CupWonBy("A0");
+  GameRandom().Seed(3);
+  EndSeason();
+  const std::vector<std::string> fourth = Names(3);
+  EXPECT_TRUE((fourth[6] == "E0" && fourth[7] == "E1") || (fourth[6] == "E1" && fourth[7] == "E0"));
+  EXPECT_EQ(Names(kPool), (std::vector<std::string>{"D6", "D7"}));
+}
+
+// Relegation to the pool costs a human coach his club when a computer coach
+// takes it; relegation within the league never does.
+TEST_F(EndOfSeasonTest, AHumanCoachLosesAClubRelegatedToThePool) {
+  BuildLeague(4);
+  CupWonBy("A0");
+  TTeam* toPool = Club("D6");
+  TTeam* toSecond = Club("A7");
+  TCoach* human = toPool->Coach;
+  TCoach* keeper = toSecond->Coach;
+  human->Human = 1;
+  keeper->Human = 1;
+  TCoach* free = Game().New<TCoach>();
+  free->Attr.Name = "Livre";
+  Game().Coaches.Add(free);
+  EndSeason();
+
+  EXPECT_EQ(toPool->Coach, free);
+  EXPECT_EQ(FindTeam(2, human->Id), nullptr);
+  EXPECT_EQ(Career(*human), (std::vector<Line>{{SackedWithoutClub, kYear, 0}}));
+  EXPECT_EQ(toSecond->Coach, keeper);
+  EXPECT_TRUE(ui.jobOffers.empty());
+  // The change was shown with the season's other news, then forgotten.
+  ASSERT_FALSE(ui.objectLists.empty());
+  EXPECT_EQ(ui.objectLists[0].title, "Chicotadas Psicol\xF3gicas");
+  EXPECT_EQ(ui.objectLists[0].flags, 1);
+  EXPECT_EQ(ui.objectLists[0].rows, 3);
+  EXPECT_EQ(Game().Lashes.Count(), 0);
+}
+
+TEST_F(EndOfSeasonTest, StartsTheNextSeasonAndPaysThePrizes) {
+  BuildLeague(4);
+  CupWonBy("B3");
+  Game().ResumeTeamId = Club("A3")->Id;
+  Game().LeagueDayDone = 1;
+  // Two best scorers of one club earn it two prizes; a scorer without a club
+  // earns nobody one.
+  TTeam* scorers = Club("C4");
+  FreshGame::NewPlayer(*scorers, Forward, 20)->SeasonGoals = 9;
+  FreshGame::NewPlayer(*scorers, Forward, 20)->SeasonGoals = 9;
+  FreshGame::NewPlayer(*Club("A0"), Forward, 20)->SeasonGoals = 8;
+  TPlayer* freePlayer = Game().New<TPlayer>();
+  freePlayer->SeasonGoals = 9;
+  Game().AllPlayers.Add(freePlayer);
+  EndSeason();
+
+  EXPECT_EQ(Game().SeasonYear, kYear + 1);
+  EXPECT_EQ(Game().ResumeTeamId, 0);
+  EXPECT_EQ(Game().LeagueDayDone, 0);
+  ASSERT_EQ(ui.endOfSeasonReports.size(), 1u);
+  EXPECT_EQ(ui.endOfSeasonReports[0], std::make_pair(Club("A0"), Club("B3")));
+  const TCurrencyRecord& currency = Game().CurrentCurrency;
+  const int prizes = AccountIndex(Prizes);
+  EXPECT_EQ(Club("A0")->Cash, currency.LeaguePrize);
+  EXPECT_EQ(Club("A0")->Accounts[prizes], currency.LeaguePrize);
+  EXPECT_EQ(Club("B3")->Cash, currency.CupPrize);
+  EXPECT_EQ(scorers->Accounts[prizes], 2 * currency.TopScorerPrize);
+  EXPECT_EQ(Club("A1")->Cash, 0);
+}
+
+// A season without a goal has no best scorer to pay.
+TEST_F(EndOfSeasonTest, NoGoalsNoTopScorerPrize) {
+  BuildLeague(4);
+  CupWonBy("A0");
+  FreshGame::NewPlayer(*Club("B2"), Forward, 20);
+  EndSeason();
+  EXPECT_EQ(Club("B2")->Cash, 0);
+  EXPECT_EQ(Club("A0")->Cash, Game().CurrentCurrency.LeaguePrize + Game().CurrentCurrency.CupPrize);
 }
 }  // namespace

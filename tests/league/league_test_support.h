@@ -16,6 +16,8 @@
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/match_day_clock.h"
+#include "league/match_days.h"
 #include "league/new_game.h"
 #include "league/player.h"
 #include "league/shoot_out.h"
@@ -126,6 +128,29 @@ class ScriptedUi : public GameUi {
     ++shootOutWindows;
     while (!shootOut.Decided()) shootOut.TakeKick();
   }
+
+  // Plays the whole day on its clock.
+  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+    matchDays.push_back(caption);
+    TMatchDayClock clock(mode);
+    while (!clock.Over()) clock.Advance();
+    return HumanSidesToday(*Game().DayGames) > 0;
+  }
+  void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override {
+    leagueTables.push_back({round, autoClose, viewer});
+  }
+  void ShowCupDraw() override { cupDraws.push_back(Game().CupTeams.Count()); }
+  void RepaintMainWindow() override { ++mainRepaints; }
+
+  struct LeagueTable {
+    std::int16_t round;
+    bool autoClose;
+    TTeam* viewer;
+  };
+  std::vector<std::string> matchDays;  // the captions
+  std::vector<LeagueTable> leagueTables;
+  std::vector<int> cupDraws;  // the clubs in the cup each time
+  int mainRepaints = 0;
 
   std::vector<ObjectList> objectLists;
   int profiles = 0;

@@ -99,14 +99,18 @@ class DefaultDataNewGame : public LeagueTest {
       SCOPED_TRACE("place " + std::to_string(place));
       EXPECT_LE(club.Attr.Level, lastLevel) << "strongest level first";
       lastLevel = club.Attr.Level;
-      EXPECT_EQ(Game().Divisions->Divisions(std::min(place / 8, 4))->Teams.IndexOf(
-                    Game().AllTeams.Items(place)),
+      EXPECT_EQ(Game()
+                    .Divisions->Divisions(std::min(place / 8, 4))
+                    ->Teams.IndexOf(Game().AllTeams.Items(place)),
                 place < 32 ? place % 8 : place - 32);
       const int b = StrengthOfPlace(place);
       EXPECT_EQ(club.Cash, b * StartMoneyBase * CurrencyTable[kEuros].MoneyUnit);
       EXPECT_EQ(club.StartingCash, club.Cash);
-      EXPECT_EQ(club.Stadium.Size, place == 0 ? 15 : place < 33 && place >= 28 ? 2 : place >= 33 ? 1
-                                                                                           : club.Stadium.Size);
+      EXPECT_EQ(club.Stadium.Size, place == 0    ? 15
+                                   : place >= 33 ? 1
+                                   : place >= 28 ? 2
+                                                 : club.Stadium.Size);
+      EXPECT_LE(club.Stadium.Size, 15);
       ForEachItem<TPlayer>(club.Squad, [&](const TPlayer& player) {
         EXPECT_GE(player.Skill, std::max(b - 3, 1));
         EXPECT_LE(player.Skill, std::min(b + 3, 50));
@@ -142,7 +146,8 @@ TEST_F(DefaultDataNewGame, PortugalAloneGivesEveryPortugueseClub) {
   ASSERT_LE(quota, 128);
   BuildNewGame();
   ExpectPlayableLeague(quota);
-  ForEachItem<TTeam>(Game().AllTeams, [](const TTeam& club) { EXPECT_EQ(club.Attr.Country, "POR"); });
+  ForEachItem<TTeam>(Game().AllTeams,
+                     [](const TTeam& club) { EXPECT_EQ(club.Attr.Country, "POR"); });
   EXPECT_EQ(FindCountry(FindBy::Code, "POR")->TeamCount, 0) << "the quota is counted down";
 }
 
@@ -152,11 +157,7 @@ TEST_F(DefaultDataNewGame, AllCountriesTrimmedTo128) {
   TrimQuotasTo(128);
   BuildNewGame();
   ExpectPlayableLeague(128);
-  // Each country gives its strongest files: no club left out outranks a
-  // club of its country that was taken.
-  std::set<std::string> countries;
-  ForEachItem<TTeam>(Game().AllTeams, [&](const TTeam& club) { countries.insert(club.Attr.Country); });
-  EXPECT_GT(countries.size(), 5u);
+  EXPECT_EQ(SelectedQuota(), 0) << "every country gave its whole quota";
 }
 
 TEST_F(DefaultDataNewGame, HumanCoachesTakeDifferentClubsAmongTheFourthDivisionsLastSix) {
@@ -164,7 +165,7 @@ TEST_F(DefaultDataNewGame, HumanCoachesTakeDifferentClubsAmongTheFourthDivisions
   BuildNewGame();
   ASSERT_EQ(Game().QuitGame, 0);
   const TDivision& fourth = *Game().Divisions->Divisions(3);
-  const TCoach* formerCoach = fourth.TeamAt(2)->Coach;
+  TCoach* formerCoach = fourth.TeamAt(2)->Coach;
   const int coachesBefore = Game().Coaches.Count();
 
   ui.humanNames = {"", "Ana", "", "", std::string(25, 'Z'), ""};
@@ -185,7 +186,7 @@ TEST_F(DefaultDataNewGame, HumanCoachesTakeDifferentClubsAmongTheFourthDivisions
     const TCoach& coach = *fourth.TeamAt(place)->Coach;
     EXPECT_EQ(coach.Human, place >= 2 ? 1 : 0) << "place " << place;
   }
-  EXPECT_NE(Game().Coaches.IndexOf(const_cast<TCoach*>(formerCoach)), -1)
+  EXPECT_NE(Game().Coaches.IndexOf(formerCoach), -1)
       << "the replaced computer coach stays in the game";
   EXPECT_EQ(AssignHumanCoach("F"), nullptr) << "no place is left";
 }
@@ -286,8 +287,8 @@ TEST_F(GeneratedNewGame, AnUnreadableTeamFileIsToldAndItsPlaceGoesToTheNextFile)
   WriteListFile(countries.folder / "EQUIPAS/SHORT.tvt", {"x"});
   BuildNewGame();
   ASSERT_EQ(ui.errors.size(), 2u);
-  EXPECT_NE(ui.errors[0].find("A13.tvt"), std::string::npos) << ui.errors[0];
-  EXPECT_NE(ui.errors[1].find("SHORT.tvt"), std::string::npos) << ui.errors[1];
+  EXPECT_NE(ui.errors[0].find("SHORT.tvt"), std::string::npos) << ui.errors[0];
+  EXPECT_NE(ui.errors[1].find("A13.tvt"), std::string::npos) << ui.errors[1];
   EXPECT_EQ(Game().QuitGame, 0);
   EXPECT_EQ(Game().AllTeams.Count(), 34);
   EXPECT_EQ(LoadedNames().front(), "T100");

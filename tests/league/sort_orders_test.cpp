@@ -108,7 +108,7 @@ TEST_F(SortOrders, CoachOrdersRankTitlesAndHumansFirst) {
 TEST_F(SortOrders, HumanGamesComeFirst) {
   TTeam* homeOfHuman = FreshGame::NewClub("Braga");
   homeOfHuman->Coach->Human = 1;
-  TTeam* onHoliday = FreshGame::NewClub("Boavista");
+  TTeam* onHoliday = FreshGame::NewClub("Alvorada");
   onHoliday->Coach->Human = 1;
   onHoliday->Coach->OnHoliday = 1;
   TTeam* computer = FreshGame::NewClub("Alvorada");

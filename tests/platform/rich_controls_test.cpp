@@ -147,7 +147,7 @@ TEST(RichControls, ScreenshotOfAWindowWithEveryKind) {
   ComboBox teams(form, "ComboCurrentTeam");
   teams.SetBounds(170, 90, 170, 0);
   teams.SetSorted(true);
-  for (const char* club : {"Porto", "Benfica", "Sporting"}) teams.Items().Add(club);
+  for (const char* club : {"Ribeira", "Benavila", "Salgados"}) teams.Items().Add(club);
   teams.SetItemIndex(0);
 
   ColorGrid colours(form, "ColorMatrix");
