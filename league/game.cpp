@@ -132,6 +132,12 @@ bool TGame::SaveToFile(BinaryFile& file) const {
   return true;
 }
 
+void TGame::PrepareTeams(std::int16_t round) {
+  if (!HasClubs()) return;
+  Home->BeforeGame(*this, round);
+  if (Game().QuitGame == 0) Away->BeforeGame(*this, round);
+}
+
 void TGame::Finish() {
   // A row that lost a club (an unknown id of a damaged saved game) has no
   // result; its remaining club still pays for the day.
@@ -241,6 +247,11 @@ void TListOfGames::LoadFromFile(BinaryFile& file) {
 bool TListOfGames::SaveToFile(BinaryFile& file) const { return WriteRecords<TGame>(file, *this); }
 
 TGame* TListOfGames::Games(int index) const { return static_cast<TGame*>(Items(index)); }
+
+void TListOfGames::PrepareAll(std::int16_t round) {
+  for (int i = 0; i < Count() && Game().QuitGame == 0; ++i)
+    if (TGame* game = Games(i)) game->PrepareTeams(round);
+}
 
 void TListOfGames::EndOfRegularTime() {
   for (int i = 0; i < Count();) {

@@ -53,6 +53,9 @@ class TGame : public TTorObject {
   bool IsDraw() const;
   void ComputeAttendance();
 
+  // The pre-match step of the home club, then (unless the person quit) of
+  // the away club; nothing for a caption row.
+  void PrepareTeams(std::int16_t round);
   // Books the result of a match: gate money, calendars, the league table or
   // the cup, coach points and sackings, form, wages and interest, absences,
   // the last result; frees the referee. Clears both clubs, so a finished row
@@ -115,6 +118,8 @@ class TListOfGames : public TTorList {
 
   // Throws std::out_of_range outside the list.
   TGame* Games(int index) const;
+  // Prepares the clubs of every match in list order until the person quits.
+  void PrepareAll(std::int16_t round);
   // Minute 90 of a cup day: every decided match is finished and leaves the
   // list; the level ones go to extra time.
   void EndOfRegularTime();

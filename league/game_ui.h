@@ -58,6 +58,10 @@ class GameUi {
   // decided.
   virtual void ShowShootOut(TShootOut& shootOut) = 0;
 
+  // The match preparation screen of the human coach of `club` before `game`
+  // in `round`. The coach quits there by setting QuitGame.
+  virtual void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) = 0;
+
   // The live match day of `mode` (a TMatchDayClock::Mode) under `caption`:
   // ticks a TMatchDayClock over the day's matches until it is over. True
   // when a side of the day's matches has an active human coach

@@ -19,6 +19,7 @@ class BinaryFile;
 class TCalendar;
 class TCoach;
 class TDivision;
+class TGame;
 class TPlayer;
 
 // The account categories of Book; every other value changes the cash only.
@@ -172,6 +173,14 @@ class TTeam : public TTorObject {
   // The player asks the club's coach for a raise; true when it was granted.
   bool HandleRaiseRequest(TPlayer& player);
 
+  // The pre-match step. Reviews salaries, sells when the cash is negative,
+  // then the human coach prepares the club on his screen, or the computer
+  // manages it; `match` and `round` are for the preparation screen.
+  void BeforeGame(TGame& match, std::int16_t round);
+  // The computer's line-up: a random draw among equals, 1-3-3-2 first, then
+  // the rest of the pitch and the bench.
+  void AutoSelectLineUp();
+
   // Coach changes. Replaces the coach when someone accepts the job.
   void ChangeCoach(CoachSearchFlags flags);
   // The coach who accepted the club's job offer, or nil.
@@ -216,6 +225,11 @@ class TTeam : public TTorObject {
   std::int16_t PendingForeignArrivals = 0;
 
  private:
+  // The branches of BeforeGame; `forcedSale` is the player it offered
+  // because of negative cash, or nil.
+  void HumanPreMatch(TGame& match, std::int16_t round);
+  void ComputerManager(const TPlayer* forcedSale);
+
   struct LoadTag {};
   explicit TTeam(LoadTag);
 };

@@ -17,6 +17,7 @@
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
 #include "foundation/country_test_support.h"
+#include "foundation/editor_team.h"
 #include "foundation/message_sink.h"
 #include "foundation/nationality.h"
 #include "foundation/player_filters.h"
@@ -199,6 +200,20 @@ TEST_F(DefaultDataTest, EveryTeamPassesTheTeamCheckWithABalancedSquad) {
     EXPECT_TRUE(inPosition(3) >= 3 && inPosition(3) <= 4);
     // The editor finds a team's file by its short name.
     EXPECT_TRUE(shortNames.insert(team.ShortName).second) << "short name taken twice";
+  }
+}
+
+// The editor opens every team it will be asked to change, and would save it
+// as it stands.
+TEST_F(DefaultDataTest, TheEditorOpensEveryTeamAndFindsNothingToRefuse) {
+  const std::string folder = FindPath(kDataFolder, "EQUIPAS").value_or("");
+  const std::vector<std::string> names = ListFolder(folder, "*.tvt");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
+    TEditorTeam team;
+    team.LoadFromFile(file);
+    EXPECT_EQ(team.CheckTeam(), std::vector<std::string>{}) << name;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "league/coach.h"
 #include "league/division.h"
 #include "league/history.h"
+#include "league/match_days.h"
 #include "league/player.h"
-#include "league/sort_orders.h"
 #include "league/team.h"
 #include "league_test_support.h"
 #include "platform/random.h"
@@ -160,7 +160,7 @@ TEST_F(EndOfSeasonTest, TitlesAndRelegationFollowTheSortedTable) {
     club->GoalsFor = r.goalsFor;
     club->GoalsAgainst = r.goalsAgainst;
   }
-  SortList(Division(0).Teams, LeagueTableOrder);
+  SortLeagueTables();
   CupWonBy("B0");
   EndSeason();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -129,9 +130,23 @@ class ScriptedUi : public GameUi {
     while (!shootOut.Decided()) shootOut.TakeKick();
   }
 
+  // Records the club prepared; quits there when quitOnPreparation is set.
+  void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {
+    preparations.push_back({&club, &game, round});
+    if (quitOnPreparation) Game().QuitGame = 1;
+  }
+  struct Preparation {
+    TTeam* club;
+    TGame* game;
+    std::int32_t round;
+  };
+  std::vector<Preparation> preparations;
+  bool quitOnPreparation = false;
+
   // Plays the whole day on its clock.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
     matchDays.push_back(caption);
+    if (onMatchDay) onMatchDay();
     TMatchDayClock clock(mode);
     while (!clock.Over()) clock.Advance();
     return HumanSidesToday(*Game().DayGames) > 0;
@@ -147,6 +162,7 @@ class ScriptedUi : public GameUi {
     bool autoClose;
     TTeam* viewer;
   };
+  std::function<void()> onMatchDay;     // runs as the match day opens
   std::vector<std::string> matchDays;  // the captions
   std::vector<LeagueTable> leagueTables;
   std::vector<int> cupDraws;  // the clubs in the cup each time
