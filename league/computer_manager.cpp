@@ -159,7 +159,7 @@ void TTeam::BeforeGame(TGame& match, std::int16_t round) {
   LineStrength = {};
   AnnulledGoals = 0;
   if (Coach == nullptr) Ui().ShowError(Attr.ShortName.str() + ": coach is nil");
-  if (Coach != nullptr && Coach->Human != 0 && Coach->OnHoliday == 0)
+  if (Coach != nullptr && Coach->IsActiveHuman())
     HumanPreMatch(match, round);
   else
     ComputerManager(forcedSale);
@@ -174,7 +174,8 @@ void TTeam::ComputerManager(const TPlayer* forcedSale) {
   const std::int64_t wages = WageBill();
   AverageSkillCache = AverageSkill();
   const bool foreignQuotaFull = ForeignCount == kForeignQuota;
-  if (forcedSale == nullptr && Game().CurrentRound > 1 && WantsToSell(*this, wages, foreignQuotaFull)) {
+  if (forcedSale == nullptr && Game().CurrentRound > 1 &&
+      WantsToSell(*this, wages, foreignQuotaFull)) {
     if (TPlayer* player = LeastWorthySaleable(*this, foreignQuotaFull))
       OfferForSale(*player, Round(PlayerBaseValue(*player) * EconomyFactor * kSalePriceMarkup));
   }

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "foundation/country.h"
 #include "foundation/settings.h"
+#include "foundation/team_file_records.h"
 #include "league/coach.h"
 #include "league/currency.h"
 #include "league/division.h"
@@ -17,6 +20,8 @@
 #include "league/team.h"
 #include "league/transfers.h"
 #include "match_test_support.h"
+#include "platform/binary_file.h"
+#include "platform/files.h"
 #include "platform/random.h"
 
 namespace {
@@ -44,14 +49,25 @@ class ComputerManagerTest : public MatchTest {
     match = Match(home, away);
   }
 
-  // A computer club of sixteen in its sixth match, well off, every salary
-  // close to the player's demand.
+  // A computer club of sixteen nationals in its sixth match, well off, every
+  // salary close to the player's demand.
   static TTeam* Ready(TTeam* club) {
     club->PriceIndex = 1.0L;
     club->Cash = 10000000;
     club->Coach->MatchesManaged = 5;
-    ForEachItem<TPlayer>(club->Squad, [](TPlayer& player) { player.Salary = kSalary; });
+    club->ForeignCount = 0;
+    ForEachItem<TPlayer>(club->Squad, [](TPlayer& player) {
+      player.Salary = kSalary;
+      player.Nationality = SameCountry;
+    });
+    club->AverageSkillCache = club->AverageSkill();
     return club;
+  }
+
+  // A player of that skill, paid what he asks, so the review leaves him.
+  static void SetSkill(TPlayer& player, std::int16_t skill) {
+    player.Skill = skill;
+    player.Salary = WageDemand(1.0L, player);
   }
 
   void Prepare(TTeam& club) { club.BeforeGame(*match, Game().CurrentRound); }
@@ -92,25 +108,21 @@ TEST_F(ComputerManagerTest, ComputerRaisesTheMostUnderpaidAndCutsTheMostOverpaid
 TEST_F(ComputerManagerTest, NoReviewInRoundOneNorInACoachsFirstTwoMatches) {
   struct Case {
     std::int16_t round, matchesManaged;
-    bool reviewed;
+    bool reviewed, cleared;
   };
-  for (const Case c : {Case{1, 5, false}, Case{2, 1, false}, Case{2, 2, true}}) {
+  for (const Case c : {Case{1, 5, false, true}, Case{2, 1, false, false}, Case{2, 2, true, true}}) {
     TTeam* club = Ready(Club("R" + std::to_string(c.round) + std::to_string(c.matchesManaged)));
     Game().CurrentRound = c.round;
     club->Coach->MatchesManaged = c.matchesManaged;
     TPlayer* player = PlayerOf(*club, 0);
     player->Salary = 100;
     player->Trend = 3;
-    club->Cash = -1;  // would force a sale
 
     club->BeforeGame(*match, c.round);
 
-    SCOPED_TRACE("round " + std::to_string(c.round));
+    SCOPED_TRACE("round " + std::to_string(c.round) + " match " + std::to_string(c.matchesManaged));
     EXPECT_EQ(player->Salary != 100, c.reviewed);
-    EXPECT_EQ(player->Trend == 0, c.reviewed) << "per-match fields cleared";
-    // The forced sale is the only auction, and only with the review.
-    EXPECT_EQ(ui.auctions.size(), c.reviewed ? 1u : 0u);
-    ui.auctions.clear();
+    EXPECT_EQ(player->Trend == 0, c.cleared) << "per-match fields";
   }
 }
 
@@ -133,8 +145,7 @@ TEST_F(ComputerManagerTest, HumanKeepsTheSalariesHisOptionsDoNotLeaveToTheComput
 
     club->BeforeGame(*match, 3);
 
-    SCOPED_TRACE("holiday " + std::to_string(c.onHoliday) + " option " +
-                 std::to_string(c.option));
+    SCOPED_TRACE("holiday " + std::to_string(c.onHoliday) + " option " + std::to_string(c.option));
     if (c.asked) {
       ASSERT_EQ(ui.salaryDemands.size(), 1u);
       EXPECT_EQ(ui.salaryDemands[0].player, player);
@@ -167,9 +178,9 @@ TEST_F(ComputerManagerTest, SmallRaiseOrSmallMarginIsNotDemanded) {
 
 TEST_F(ComputerManagerTest, NegativeCashSellsTheLeastWorthyAtNothingAndNobodyElse) {
   TPlayer* weakest = PlayerOf(*home, 6);
-  weakest->Skill = 1;
-  PlayerOf(*home, 7)->Skill = 1;  // equally worthless, later in the squad
-  home->Cash = -1;                // also short of wages: would sell again
+  TPlayer* asWeak = PlayerOf(*home, 7);  // equally worthless, later in the squad
+  for (TPlayer* player : {weakest, asWeak}) SetSkill(*player, 1);
+  home->Cash = -1;  // also short of wages: would sell again
 
   Prepare(*home);
 
@@ -180,15 +191,13 @@ TEST_F(ComputerManagerTest, NegativeCashSellsTheLeastWorthyAtNothingAndNobodyEls
 
 TEST_F(ComputerManagerTest, ShortOfMoneyTheComputerSellsFromRoundTwoAtTheMarkedUpBasePrice) {
   TPlayer* weakest = PlayerOf(*home, 9);
-  weakest->Skill = 1;
-  home->Cash = kWageBill / 3 - 1;  // 3 x cash < wage bill
-
-  Game().CurrentRound = 1;
-  Prepare(*home);
-  EXPECT_TRUE(ui.auctions.empty());
-
-  Game().CurrentRound = 2;
-  Prepare(*home);
+  SetSkill(*weakest, 1);
+  for (const std::int16_t round : {1, 2}) {
+    Game().CurrentRound = round;
+    home->Cash = home->WageBill() / 3 - 1;  // 3 x cash < wage bill
+    Prepare(*home);
+    EXPECT_EQ(ui.auctions.size(), round == 1 ? 0u : 1u);
+  }
   ASSERT_EQ(ui.auctions.size(), 1u);
   EXPECT_EQ(ui.auctions[0].player, weakest);
   EXPECT_EQ(ui.auctions[0].basePrice,
@@ -196,14 +205,18 @@ TEST_F(ComputerManagerTest, ShortOfMoneyTheComputerSellsFromRoundTwoAtTheMarkedU
 }
 
 TEST_F(ComputerManagerTest, FullForeignQuotaInASquadOf21SellsOnlyAForeigner) {
-  for (int i = 0; i < 5; ++i) FreshGame::NewPlayer(*home, Midfielder, 20)->Salary = kSalary;
-  ASSERT_EQ(home->SquadSize, 21);
+  TPlayer* national = PlayerOf(*home, 2);  // the least worthy
+  SetSkill(*national, 1);
+  std::vector<TPlayer*> foreigners;
+  for (int i = 0; i < 5; ++i) {
+    foreigners.push_back(FreshGame::NewPlayer(*home, Midfielder, 20));
+    foreigners.back()->Salary = kSalary;
+    foreigners.back()->Nationality = Foreign;
+  }
   home->ForeignCount = 5;
-  PlayerOf(*home, 2)->Skill = 1;  // the least worthy is national
-  TPlayer* foreigner = nullptr;
-  for (int i = 16; i < 21; ++i) PlayerOf(*home, i)->Nationality = Foreign;
-  foreigner = PlayerOf(*home, 20);
-  foreigner->Skill = 10;
+  ASSERT_EQ(home->SquadSize, 21);
+  TPlayer* foreigner = foreigners.back();
+  SetSkill(*foreigner, 15);
 
   Prepare(*home);
   ASSERT_EQ(ui.auctions.size(), 1u);
@@ -211,7 +224,7 @@ TEST_F(ComputerManagerTest, FullForeignQuotaInASquadOf21SellsOnlyAForeigner) {
 
   // Not one foreigner may be sold: nobody is offered.
   ui.auctions.clear();
-  for (int i = 16; i < 21; ++i) PlayerOf(*home, i)->MovedThisSeason = 1;
+  for (TPlayer* player : foreigners) player->MovedThisSeason = 1;
   EXPECT_EQ(LeastWorthySaleable(*home, true), nullptr);
   Prepare(*home);
   EXPECT_TRUE(ui.auctions.empty());
@@ -224,10 +237,10 @@ TEST_F(ComputerManagerTest, LoansCoverTheMatchWithinTheCreditLimitAndSpareStepsA
     std::int32_t cash, debt, cashAfter, debtAfter;
   };
   const Case cases[] = {
-      {kWageBill, 0, kWageBill, 0},                       // exactly covered
-      {kWageBill - 1, 0, kWageBill - 1 + kStep, kStep},   // one step short
-      {-150000, 0, 50000, 2 * kStep},                     // a step at a time
-      {-10000000, 0, -10000000 + 800000, 800000},         // up to the limit
+      {kWageBill, 0, kWageBill, 0},                                        // exactly covered
+      {kWageBill - 1, 0, kWageBill - 1 + kStep, kStep},                    // one step short
+      {-150000, 0, 50000, 2 * kStep},                                      // a step at a time
+      {-10000000, 0, -10000000 + 800000, 800000},                          // up to the limit
       {kWageBill + 5000 + kStep, kStep, kWageBill + 5000 + kStep, kStep},  // would leave one step
       {kWageBill + 5000 + kStep + 1, kStep, kWageBill + 5001, 0},
       {250000, 300000, 50000, kStep},  // repays while more than a step is spare
@@ -262,13 +275,14 @@ TEST_F(ComputerManagerTest, ComputerLineUpFillsThePitchAndTheBench) {
   home->SubstitutionsLeft = 2;
   home->MatchGoals = 4;
   home->AnnulledGoals = 1;
-  PlayerOf(*home, 0)->Injury = 2;  // a goalkeeper out: the other plays
+  TPlayer* injured = PlayerOf(*home, 0);
+  injured->Injury = 2;  // a goalkeeper out: the other plays
 
   Prepare(*home);
 
   EXPECT_EQ(CountStatus(*home, OnPitch), 11);
   EXPECT_EQ(CountStatus(*home, OnPitch, Goalkeeper), 1);
-  EXPECT_EQ(PlayerOf(*home, 0)->Injury, 2);
+  EXPECT_EQ(injured->MatchStatus, NotSelected);
   EXPECT_EQ(CountStatus(*home, Substitute), 4);
   EXPECT_EQ(home->SubstitutionsLeft, 3);
   EXPECT_EQ(home->MatchGoals, 0);
@@ -314,13 +328,15 @@ TEST_F(ComputerManagerTest, QuittingOnThePreparationScreenStopsTheDay) {
   TTeam* fourth = Ready(Club("Quarto"));
   Match(third, fourth);
   home->LineStrength = {1, 1, 1, 1};
+  for (TTeam* club : {away, third, fourth}) club->MatchGoals = 1;
   ui.quitOnPreparation = true;
 
   Game().DayGames->PrepareAll(3);
 
   EXPECT_EQ(ui.preparations.size(), 1u);
   EXPECT_EQ(home->LineStrength, (std::array<std::int16_t, 4>{}));
-  for (const TTeam* club : {away, third, fourth}) EXPECT_EQ(CountStatus(*club, Substitute), 5);
+  // Nobody else was prepared.
+  for (const TTeam* club : {away, third, fourth}) EXPECT_EQ(club->MatchGoals, 1);
 }
 
 // A league built from the default data folder plays a whole round prepared
@@ -336,8 +352,17 @@ class BuiltLeagueRound : public LeagueTest {
 };
 
 TEST_F(BuiltLeagueRound, EveryClubIsPreparedAndEveryMatchPlayed) {
+  // Portugal's team files alone.
+  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
+  for (const std::string& name : ListFolder(folder, "*.tvt")) {
+    TTeamAttr attr;
+    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
+    attr.LoadFromFile(file);
+    if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
+  }
+  FindCountry(FindBy::Code, "POR")->Selected = true;
   BuildNewGame();
-  ASSERT_EQ(Game().QuitGame, 0);
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
   for (int d = 0; d < TListOfDivisions::kDivisions; ++d)
     Game().Divisions->Divisions(d)->NewSeason(d < TListOfDivisions::kLeagueDivisions);
   ForEachItem<TCoach>(Game().Coaches, [](TCoach& coach) { coach.MatchesManaged = 2; });

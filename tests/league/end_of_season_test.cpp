@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/settings.h"
@@ -223,6 +224,14 @@ TEST_F(EndOfSeasonTest, APoolOfTwoSendsBothUp) {
   const std::vector<std::string> fourth = Names(3);
   EXPECT_TRUE((fourth[6] == "E0" && fourth[7] == "E1") || (fourth[6] == "E1" && fourth[7] == "E0"));
   EXPECT_EQ(Names(kPool), (std::vector<std::string>{"D6", "D7"}));
+}
+
+// A damaged game whose pool lost a club cannot draw two distinct clubs; it
+// stops instead of drawing for ever.
+TEST_F(EndOfSeasonTest, APoolOfOneIsRefused) {
+  BuildLeague(1);
+  CupWonBy("A0");
+  EXPECT_THROW(EndSeason(), std::logic_error);
 }
 
 // Relegation to the pool costs a human coach his club when a computer coach

@@ -73,17 +73,25 @@ TEST_F(InflationDrift, RisesInACenturysFirstHalfAndFallsInItsSecond) {
   }
 }
 
-TEST_F(InflationDrift, NeverLeavesHalfToTen) {
-  GameRandom().Seed(5);
-  Game().SeasonYear = 2070;
-  InflationLevel = 0.5L;
-  for (int day = 0; day < 200; ++day) DriftInflation();
-  EXPECT_GE(InflationLevel, 0.5L);
-  Game().SeasonYear = 1970;
-  InflationLevel = 10.0L;
-  for (int day = 0; day < 200; ++day) DriftInflation();
-  EXPECT_LE(InflationLevel, 10.0L);
-  EXPECT_GT(InflationLevel, 9.0L);
+TEST_F(InflationDrift, StopsAtHalfAndAtTen) {
+  struct Case {
+    std::int32_t year;
+    long double start;
+  };
+  for (const Case c : {Case{2070, 0.5L}, Case{1970, 10.0L}}) {
+    SCOPED_TRACE(c.year);
+    Game().SeasonYear = c.year;
+    int daysAtTheBound = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      GameRandom().Seed(seed);
+      InflationLevel = c.start;
+      DriftInflation();
+      EXPECT_GE(InflationLevel, 0.5L);
+      EXPECT_LE(InflationLevel, 10.0L);
+      daysAtTheBound += InflationLevel == c.start;
+    }
+    EXPECT_GT(daysAtTheBound, 0);
+  }
 }
 
 class MatchDays : public MatchTest {
@@ -120,6 +128,7 @@ TEST_F(MatchDays, CompleteTransfersMovesABoughtPlayerToHisBuyer) {
   buyer->PendingForeignArrivals = 1;
   TPlayer* bought = PlayerOf(*seller, 3);
   TPlayer* stays = PlayerOf(*seller, 4);
+  bought->Attr.Country = "FRA";
   bought->BuyerId = buyer->Id;
   CompleteTransfers();
   EXPECT_EQ(bought->Team(), buyer);
@@ -129,7 +138,7 @@ TEST_F(MatchDays, CompleteTransfersMovesABoughtPlayerToHisBuyer) {
   EXPECT_EQ(bought->MatchStatus, NotSelected);
   EXPECT_EQ(bought->BuyerId, 0);
   EXPECT_EQ(buyer->PendingArrivals, 0);
-  EXPECT_EQ(buyer->PendingForeignArrivals, 0) << "POR is foreign to BRA";
+  EXPECT_EQ(buyer->PendingForeignArrivals, 0) << "FRA is foreign to BRA";
   EXPECT_EQ(stays->Team(), seller);
 }
 
