@@ -162,7 +162,7 @@ class ScriptedUi : public GameUi {
     bool autoClose;
     TTeam* viewer;
   };
-  std::function<void()> onMatchDay;     // runs as the match day opens
+  std::function<void()> onMatchDay;    // runs as the match day opens
   std::vector<std::string> matchDays;  // the captions
   std::vector<LeagueTable> leagueTables;
   std::vector<int> cupDraws;  // the clubs in the cup each time

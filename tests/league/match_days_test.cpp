@@ -333,4 +333,31 @@ TEST_F(BuiltLeague, ABoughtPlayerJoinsBeforeTheLeagueMatchesButOnlyAfterTheCupMa
   }
 }
 
+TEST_F(BuiltLeague, AHumanCoachsClubSeesTheTableAfterItsLeagueDay) {
+  StartTheSeason();
+  Game().CurrentRound = 3;
+  TTeam* human = Game().Divisions->Divisions(3)->TeamAt(4);
+  human->Coach->Human = 1;
+  PlayLeagueDay();
+  ASSERT_EQ(ui.leagueTables.size(), 1u);
+  EXPECT_EQ(ui.leagueTables[0].round, 3);
+  EXPECT_EQ(ui.mainRepaints, 2);
+}
+
+TEST_F(BuiltLeague, QuittingInThePreparationPlaysAndMovesNothing) {
+  StartTheSeason();
+  Game().CurrentRound = 1;
+  Game().Divisions->Divisions(3)->TeamAt(4)->Coach->Human = 1;
+  ui.quitOnPreparation = true;
+  TTeam* seller = Game().AllTeams.Teams(10);
+  TPlayer* player = seller->Players(5);
+  player->BuyerId = Game().AllTeams.Teams(11)->Id;
+  PlayLeagueDay();
+  EXPECT_TRUE(ui.matchDays.empty());
+  EXPECT_EQ(Game().DayGames->Count(), 4 * 5) << "the day's rows stay for the save";
+  EXPECT_EQ(player->Team(), seller);
+  EXPECT_EQ(InflationLevel, 2.0L);
+  EXPECT_TRUE(ui.leagueTables.empty());
+}
+
 }  // namespace
