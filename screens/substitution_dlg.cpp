@@ -1,5 +1,7 @@
 #include "screens/substitution_dlg.h"
 
+#include <string>
+
 #include "foundation/formatted_item.h"
 #include "foundation/settings.h"
 #include "league/game.h"
@@ -37,7 +39,8 @@ std::string EventLine(const TGameEvent& event, int& home, int& away) {
     case GoalEvent:
     case PenaltyGoalEvent: {
       ++(event.Side == HomeSide ? home : away);
-      std::string line = std::to_string(home) + ":" + std::to_string(away) + " " + name + " " + minute;
+      std::string line =
+          std::to_string(home) + ":" + std::to_string(away) + " " + name + " " + minute;
       if (event.Kind == PenaltyGoalEvent) line += " (pen.)";
       return line;
     }
@@ -67,12 +70,14 @@ TsubstitutionDlg::TsubstitutionDlg() : Form("substitutionDlg") {
   ListBoxOfEvents.SetBorderStyle(TBorderStyle::bsNone);
   ListBoxOfEvents.SetBounds(kMargin, kMargin, kEventsWidth, kEventsHeight);
 
-  checkViewRedCards.SetCaption("Cart\xF5"
-                               "es vermelhos");
+  checkViewRedCards.SetCaption(
+      "Cart\xF5"
+      "es vermelhos");
   checkViewRedCards.SetBounds(kSideLeft, kMargin, kSideWidth, 20);
   checkViewRedCards.OnClick = [this] { checkViewRedCardsMouseUp(); };
-  checkViewInjuries.SetCaption("Les\xF5"
-                               "es");
+  checkViewInjuries.SetCaption(
+      "Les\xF5"
+      "es");
   checkViewInjuries.SetBounds(kSideLeft, kMargin + 24, kSideWidth, 20);
   checkViewInjuries.OnClick = [this] { checkViewInjuriesMouseUp(); };
 
@@ -201,8 +206,7 @@ void TsubstitutionDlg::DrawSelectedPlayers(int index, const TRect& rect, TOwnerD
                       kPlayerRowColumns, 0, 0, 0, 0, 0);
 }
 
-void TsubstitutionDlg::DrawSubstitutePlayers(int index, const TRect& rect,
-                                             TOwnerDrawState state) {
+void TsubstitutionDlg::DrawSubstitutePlayers(int index, const TRect& rect, TOwnerDrawState state) {
   if (index < benchPlayers_.Count())
     DrawFormattedItem(listBoxOfSubstitutePlayers, rect, state, benchPlayers_.Items(index),
                       kPlayerRowColumns, 0, 0, 0, 0, 0);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BinaryFile;
+class TListOfCoaches;
+
+// The saved game JOGOS/<name>.t98 in the data folder: the header, then every
+// list of the game in a fixed order, each section naming only objects of the
+// sections before it.
+
+// A typed name may name a saved game only with 1 to 8 characters A-Z, a-z,
+// 0-9, so it can never reach outside JOGOS.
+bool IsValidSavedGameName(std::string_view name);
+// The file of a valid name (an existing one under another case included);
+// throws FileError for any other name.
+std::string SavedGamePath(std::string_view name);
+// The names of the saved games in JOGOS, in folder order; files whose name
+// could not have been typed are left out.
+std::vector<std::string> ListSavedGames();
+// The text the saved-game dialog shows for a saved game; nothing when the
+// file cannot be read that far.
+std::optional<std::string> ReadSavedGameDescription(std::string_view name);
+
+// The human coaches' names in list order ("A", "A e B", "A, B e C"), a
+// carriage return, then the date and, except at midnight itself, the time.
+std::string SavedGameDescription(const TListOfCoaches& coaches, const std::tm& when);
+
+// Writes the running game, after `description`, to the bytes of `file`;
+// throws FileError when a section cannot be written.
+void WriteSavedGame(BinaryFile& file, const std::string& description);
+// Reads a saved game into the running game, which must be freshly made, and
+// sets the price levels. Throws FileError on a short or damaged file, with
+// the price levels untouched.
+void ReadSavedGame(BinaryFile& file);
+
+// Saves the running game under its SavedGameName, replacing the file only
+// once every byte is on disk; throws FileError, leaving the old file, when
+// it cannot. Then SavedThisRound is set and ResumeTeamId cleared.
+void SaveGame();
+// Loads the saved game `name` into a new game that replaces the running one
+// only once the whole file was read and checked; throws FileError otherwise,
+// leaving the running game as it was.
+void LoadSavedGame(std::string_view name);

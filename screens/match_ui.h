@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class TGame;
+class TPlayer;
+class TShootOut;
+class TTeam;
+
+// The match windows the game's GameUi forwards to: the substitution
+// dialogs, the penalty window and the shoot-out window. Each window is made
+// on its first use and kept in its global.
+class MatchUi {
+ public:
+  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game);
+  void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game);
+  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+  void ShowShootOut(TShootOut& shootOut);
+};

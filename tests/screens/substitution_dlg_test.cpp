@@ -1,0 +1,181 @@
+#include "screens/substitution_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/settings.h"
+#include "league/game_event.h"
+#include "league/referee.h"
+#include "match_windows_support.h"
+#include "platform/colors.h"
+#include "platform/test_driver.h"
+
+namespace {
+
+class SubstitutionDlgTest : public MatchWindowsTest {
+ protected:
+  SubstitutionDlgTest() : savedRedCards_(viewRedCardEvents), savedInjuries_(viewInjuryEvents) {
+    home = NamedClub(
+        "Le\xF5"
+        "es",
+        clWhite, clRed);
+    away = NamedClub(
+        "Drag\xF5"
+        "es",
+        clBlue, clWhite);
+    game = Match(home, away);
+    viewRedCardEvents = true;
+    viewInjuryEvents = true;
+  }
+  ~SubstitutionDlgTest() override {
+    viewRedCardEvents = savedRedCards_;
+    viewInjuryEvents = savedInjuries_;
+  }
+
+  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player) {
+    game->Events.Add(Game().New<TGameEvent>(side, minute, kind, player));
+  }
+
+  TTeam* home;
+  TTeam* away;
+  TGame* game;
+
+ private:
+  bool savedRedCards_;
+  bool savedInjuries_;
+};
+
+TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
+  home->MatchGoals = 1;
+  away->MatchGoals = 1;
+  away->Players(9)->Attr.SetName("Um Nome Muito Comprido Demais");
+  AddEvent(HomeSide, 12, GoalEvent, *home->Players(9));
+  AddEvent(AwaySide, 30, RedCardEvent, *away->Players(3));
+  AddEvent(HomeSide, 41, AnnulledGoalEvent, *home->Players(10));
+  AddEvent(AwaySide, 58, PenaltyGoalEvent, *away->Players(9));
+  AddEvent(HomeSide, 77, InjuryEvent, *home->Players(2));
+  game->Referee = Game().New<TReferee>("Jo\xE3o Pinto", "POR");
+
+  int opened = 0;
+  ScopedModalHandler handler([&](Form& form) {
+    auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
+    ++opened;
+    EXPECT_EQ(dlg.Caption(),
+              "Le\xF5"
+              "es, 1 - Drag\xF5"
+              "es, 1");
+    EXPECT_EQ(dlg.textReferee.Caption(), game->Referee->NameWithCountry());
+    EXPECT_EQ(dlg.groupBoxSubstitution.Caption(),
+              "Drag\xF5"
+              "es");
+    EXPECT_EQ(dlg.ListBoxOfSelectedPlayers.Items().Count(), 11);
+    EXPECT_EQ(dlg.listBoxOfSubstitutePlayers.Items().Count(), 5);
+    // A computer club's players are only shown.
+    EXPECT_FALSE(dlg.substituteBtn.Visible());
+    EXPECT_FALSE(dlg.ListBoxOfSelectedPlayers.Enabled());
+    EXPECT_FALSE(dlg.listBoxOfSubstitutePlayers.Enabled());
+    EXPECT_EQ(
+        dlg.ListBoxOfEvents.Items().Texts(),
+        (std::vector<std::string>{"1:0 P09 12'", "P03 expulso 30'", "P10 41' - Anulado",
+                                  "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
+    SaveTestScreenshot(dlg, "substitution_computer_club");
+    dlg.checkViewRedCards.Click();
+    dlg.checkViewInjuries.Click();
+    EXPECT_EQ(dlg.ListBoxOfEvents.Items().Texts(),
+              (std::vector<std::string>{"1:0 P09 12'", "P10 41' - Anulado",
+                                        "1:1 Um Nome Muito Compri 58' (pen.)"}));
+    dlg.OKBtn.Click();
+  });
+  game->NotifyHuman(AwaySide, ClubClicked, nullptr);
+  EXPECT_EQ(opened, 1);
+  // The options keep what the person chose.
+  EXPECT_FALSE(viewRedCardEvents);
+  EXPECT_FALSE(viewInjuryEvents);
+}
+
+TEST_F(SubstitutionDlgTest, HumanCoachWithoutSubstitutionsLeftOnlyWatches) {
+  MakeHuman(*home);
+  home->SubstitutionsLeft = 0;
+  ScopedModalHandler handler([&](Form& form) {
+    auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
+    EXPECT_FALSE(dlg.substituteBtn.Visible());
+    EXPECT_FALSE(dlg.ListBoxOfSelectedPlayers.Enabled());
+    EXPECT_FALSE(dlg.listBoxOfSubstitutePlayers.Enabled());
+    dlg.OKBtn.Click();
+  });
+  game->NotifyHuman(HomeSide, SubstitutionBreak, nullptr);
+}
+
+// Pitch rows: 0 the goalkeeper, 1-4 defenders; bench rows: 0 the goalkeeper,
+// 1 a defender.
+TEST_F(SubstitutionDlgTest, OnlyLikeForLikeUnlessTheGoalkeeperWasSentOff) {
+  struct Case {
+    std::int16_t reason;
+    int out, in;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {SubstitutionBreak, 0, 0, true},  {SubstitutionBreak, 1, 1, true},
+      {SubstitutionBreak, 1, 0, false}, {SubstitutionBreak, 0, 1, false},
+      {GoalkeeperSentOff, 1, 0, true},  {GoalkeeperSentOff, 0, 1, false},
+  };
+  MakeHuman(*home);
+  for (const Case& c : cases) {
+    ScopedModalHandler handler([&](Form& form) {
+      auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
+      EXPECT_TRUE(dlg.substituteBtn.Visible());
+      EXPECT_FALSE(dlg.substituteBtn.Enabled());
+      dlg.ListBoxOfSelectedPlayers.Pick(c.out);
+      EXPECT_FALSE(dlg.substituteBtn.Enabled()) << "one row chosen";
+      dlg.listBoxOfSubstitutePlayers.Pick(c.in);
+      EXPECT_EQ(dlg.substituteBtn.Enabled(), c.allowed)
+          << "reason " << c.reason << ", out " << c.out << ", in " << c.in;
+      dlg.OKBtn.Click();
+    });
+    game->NotifyHuman(HomeSide, c.reason, nullptr);
+  }
+}
+
+TEST_F(SubstitutionDlgTest, ThreeSubstitutionsThenTheButtonGoes) {
+  MakeHuman(*home);
+  TPlayer* defenderOut = home->Players(1);
+  TPlayer* defenderIn = home->Players(12);
+  const std::int32_t gamesBefore = defenderIn->CareerGames;
+  ScopedModalHandler handler([&](Form& form) {
+    auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
+    dlg.ListBoxOfSelectedPlayers.Pick(1);
+    dlg.listBoxOfSubstitutePlayers.Pick(1);
+    dlg.substituteBtn.Click();
+    EXPECT_EQ(defenderOut->MatchStatus, NotSelected);
+    EXPECT_EQ(defenderIn->MatchStatus, OnPitch);
+    EXPECT_EQ(defenderIn->CareerGames, gamesBefore + 1);
+    EXPECT_EQ(home->SubstitutionsLeft, 2);
+    EXPECT_EQ(dlg.listBoxOfSubstitutePlayers.Items().Count(), 4);
+    EXPECT_EQ(dlg.ListBoxOfSelectedPlayers.ItemIndex(), -1);
+    EXPECT_EQ(dlg.listBoxOfSubstitutePlayers.ItemIndex(), -1);
+    EXPECT_FALSE(dlg.substituteBtn.Enabled());
+    EXPECT_EQ(dlg.ActiveControl(), &dlg.OKBtn);
+    SaveTestScreenshot(dlg, "substitution_after_one");
+    // The bench now holds the goalkeeper, a midfielder and two forwards; the
+    // incoming defender sits among the defenders on the pitch.
+    for (const int in : {1, 1}) {
+      dlg.ListBoxOfSelectedPlayers.Pick(9);
+      dlg.listBoxOfSubstitutePlayers.Pick(in);
+      ASSERT_TRUE(dlg.substituteBtn.Enabled());
+      dlg.substituteBtn.Click();
+    }
+    EXPECT_EQ(home->SubstitutionsLeft, 0);
+    EXPECT_FALSE(dlg.substituteBtn.Visible());
+    EXPECT_FALSE(dlg.ListBoxOfSelectedPlayers.Enabled());
+    EXPECT_FALSE(dlg.listBoxOfSubstitutePlayers.Enabled());
+    dlg.OKBtn.Click();
+  });
+  game->NotifyHuman(HomeSide, SubstitutionBreak, nullptr);
+  int onPitch = 0;
+  for (int i = 0; i < home->Squad.Count(); ++i) onPitch += home->Players(i)->MatchStatus == OnPitch;
+  EXPECT_EQ(onPitch, 11);
+}
+
+}  // namespace
