@@ -43,9 +43,7 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    QWidget* focus = widget->window()->focusWidget();
-    const bool firstArrival = focus != nullptr ? widget == focus : widget->isWindow();
-    if (!firstArrival) return false;
+    if (!IsWhereKeyArrives(widget)) return false;
     Control* control = ControlOf(widget);
     if (control == nullptr) return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -74,8 +74,7 @@ class ShortCutFilter : public QObject {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* window = widget->window();
-    QWidget* focus = window->focusWidget();
-    if (focus != nullptr ? widget != focus : widget != window) return false;
+    if (!IsWhereKeyArrives(widget)) return false;
     const auto found = Menus().find(window);
     if (found == Menus().end()) return false;
     auto* key = static_cast<QKeyEvent*>(event);

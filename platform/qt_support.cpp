@@ -114,6 +114,11 @@ int QtKeyFromVirtualKey(Word key) {
   return Qt::Key_unknown;
 }
 
+bool IsWhereKeyArrives(const QWidget* widget) {
+  const QWidget* focus = widget->window()->focusWidget();
+  return focus != nullptr ? widget == focus : widget->isWindow();
+}
+
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   TShiftState shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= ssShift;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <string>
 #include <string_view>
@@ -33,4 +34,9 @@ std::string FromQString(const QString& text);
 // and back.
 Word VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtualKey(Word key);
+// Whether a key event seen by an application-wide filter at `widget` is where
+// the key first arrives: the focus widget of its window, or the window itself
+// when nothing has the focus. Filters act there only, so they see each key once.
+bool IsWhereKeyArrives(const QWidget* widget);
+
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});

@@ -1,0 +1,284 @@
+#include "league/saved_game.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "foundation/coded_string.h"
+#include "foundation/settings.h"
+#include "foundation/wait_dlg.h"
+#include "league/coach.h"
+#include "league/division.h"
+#include "league/game.h"
+#include "league/game_state.h"
+#include "league/game_ui.h"
+#include "league/history.h"
+#include "league/player.h"
+#include "league/referee.h"
+#include "league/team.h"
+#include "platform/binary_file.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 8;
+constexpr std::int16_t kRounds = 14;
+
+[[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
+  throw FileError("Jogo gravado inv\xE1lido no ficheiro " + Utf8ToCp1252(file.Path()));
+}
+
+void Require(bool holds, const BinaryFile& file) {
+  if (!holds) DamagedSavedGame(file);
+}
+
+// A list writer that answers false ends the save like a failed transfer.
+void Written(bool ok, const BinaryFile& file) {
+  if (!ok) throw WriteError(file.Path());
+}
+
+std::string SavedGamesFolder() { return DataPath(DataDirectory, "JOGOS"); }
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " e " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+struct PriceLevels {
+  long double Inflation = 0;
+  long double Economy = 0;
+};
+
+void WriteGameHeader(BinaryFile& file, const std::string& description) {
+  const GameState& game = Game();
+  WriteDoublyCodedString(file, description);
+  file.WriteI16(game.CurrentRound);
+  file.WriteI16(game.ResumeTeamId);
+  file.WriteU8(game.LeagueDayDone);
+  file.WriteI16(game.NextId);
+  file.WriteI32(game.SeasonYear);
+  file.WriteReal80(InflationLevel);
+  file.WriteReal80(EconomyFactor);
+  game.CurrentCurrency.SaveToFile(file);
+}
+
+// The round is kept in CurrentRound as well as in FirstRound, so that a
+// loaded game saves the same header again.
+PriceLevels ReadGameHeader(BinaryFile& file) {
+  GameState& game = Game();
+  ReadDoublyCodedString(file);
+  game.FirstRound = file.ReadI16();
+  game.CurrentRound = game.FirstRound;
+  game.ResumeTeamId = file.ReadI16();
+  game.LeagueDayDone = file.ReadU8();
+  game.NextId = file.ReadI16();
+  game.SeasonYear = file.ReadI32();
+  PriceLevels levels;
+  levels.Inflation = file.ReadReal80();
+  levels.Economy = file.ReadReal80();
+  game.CurrentCurrency = TCurrencyRecord::LoadFromFile(file);
+  Require(game.FirstRound >= 1 && game.FirstRound <= kRounds, file);
+  Require(game.LeagueDayDone <= 1 && game.NextId >= 1, file);
+  return levels;
+}
+
+bool WriteObservedPlayers(BinaryFile& file) {
+  ForEachItem<TCoach>(Game().Coaches, [&file](const TCoach& coach) {
+    std::int16_t count = 0;
+    ForEachItem<TPlayer>(coach.Observed, [&count](const TPlayer&) { ++count; });
+    if (count == 0) return;
+    file.WriteI16(coach.Id);
+    file.WriteI16(count);
+    ForEachItem<TPlayer>(coach.Observed,
+                         [&file](const TPlayer& player) { file.WriteI16(player.Id); });
+  });
+  file.WriteI16(0);
+  return true;
+}
+
+// Only groups the writer makes are taken: a known coach, at least one known
+// player, and a terminating 0.
+void ReadObservedPlayers(BinaryFile& file) {
+  for (std::int16_t coachId = file.ReadI16(); coachId != 0; coachId = file.ReadI16()) {
+    TCoach* coach = FindCoach(1, coachId);
+    const std::int16_t count = file.ReadI16();
+    Require(coach != nullptr && coach->Observed.Count() == 0 && count > 0, file);
+    for (int i = 0; i < count; ++i) {
+      TPlayer* player = FindPlayer(1, file.ReadI16());
+      Require(player != nullptr, file);
+      coach->Observed.Add(player);
+    }
+  }
+}
+
+// New objects take ids from NextId on, so it must lie above every stored id.
+std::int16_t HighestId(const GameState& game) {
+  std::int16_t highest = 0;
+  const auto raise = [&highest](std::int16_t id) { highest = std::max(highest, id); };
+  ForEachItem<TCoach>(game.Coaches, [&](const TCoach& coach) { raise(coach.Id); });
+  ForEachItem<TReferee>(*game.Referees, [&](const TReferee& referee) { raise(referee.Id); });
+  ForEachItem<TTeam>(game.AllTeams, [&](const TTeam& club) { raise(club.Id); });
+  ForEachItem<TPlayer>(game.AllPlayers, [&](const TPlayer& player) { raise(player.Id); });
+  return highest;
+}
+
+void CheckReferences(const BinaryFile& file) {
+  const GameState& game = Game();
+  Require(game.CupTeams.ClubCount() == game.CupTeams.Count(), file);
+  Require(game.ResumeTeamId == 0 || FindTeam(1, game.ResumeTeamId) != nullptr, file);
+  Require(HighestId(game) < game.NextId, file);
+}
+
+// Closes the progress window however the work ends.
+class ProgressWindow {
+ public:
+  ProgressWindow(const std::string& caption, std::size_t maximum) {
+    Ui().OpenProgress(caption, static_cast<std::int32_t>(std::min<std::size_t>(maximum, INT32_MAX)));
+  }
+  ~ProgressWindow() { Ui().CloseProgress(); }
+  ProgressWindow(const ProgressWindow&) = delete;
+  ProgressWindow& operator=(const ProgressWindow&) = delete;
+};
+
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
+
+bool IsValidSavedGameName(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxNameLength &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
+}
+
+std::string SavedGamePath(std::string_view name) {
+  if (!IsValidSavedGameName(name))
+    throw FileError("Nome de jogo gravado inv\xE1lido: \"" + std::string(name) + "\"");
+  return DataPath(SavedGamesFolder(), std::string(name) + ".t98");
+}
+
+std::vector<std::string> ListSavedGames() {
+  std::vector<std::string> names;
+  for (const std::string& file : ListFolder(SavedGamesFolder(), "*.t98")) {
+    const std::string name = file.substr(0, file.size() - 4);
+    if (IsValidSavedGameName(name)) names.push_back(name);
+  }
+  return names;
+}
+
+std::optional<std::string> ReadSavedGameDescription(std::string_view name) {
+  if (!IsValidSavedGameName(name)) return std::nullopt;
+  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(name));
+  if (!file) return std::nullopt;
+  return ReadListFileHeader(*file);
+}
+
+std::string SavedGameDescription(const TListOfCoaches& coaches, const std::tm& when) {
+  std::vector<std::string> names;
+  ForEachItem<TCoach>(coaches, [&names](const TCoach& coach) {
+    if (coach.Human != 0) names.push_back(coach.Attr.Name.str());
+  });
+  char date[32];
+  std::strftime(date, sizeof date, "%d-%m-%Y", &when);
+  std::string text = JoinNames(names) + "\r" + date;
+  if (when.tm_hour != 0 || when.tm_min != 0 || when.tm_sec != 0) {
+    char time[16];
+    std::strftime(time, sizeof time, " %H:%M", &when);
+    text += time;
+  }
+  return text;
+}
+
+void WriteSavedGame(BinaryFile& file, const std::string& description) {
+  const GameState& game = Game();
+  WriteGameHeader(file, description);
+  ShowFilePosition(file);
+  Written(game.AllPlayers.SaveToFile(file), file);
+  Written(game.Coaches.SaveToFile(file), file);
+  ShowFilePosition(file);
+  Written(game.Referees->SaveToFile(file), file);
+  ShowFilePosition(file);
+  Written(game.AllTeams.SaveToFile(file, true), file);
+  Written(game.CupTeams.SaveToFile(file, false), file);
+  Written(game.Divisions->SaveToFile(file), file);
+  ShowFilePosition(file);
+  Written(game.DayGames->SaveToFile(file), file);
+  ShowFilePosition(file);
+  Written(WriteObservedPlayers(file), file);
+  Written(WriteLastWinners(file, game.LastWinners), file);
+  Written(WriteLastTransfers(file, game.LastTransfers), file);
+  ShowFilePosition(file);
+}
+
+void ReadSavedGame(BinaryFile& file) {
+  GameState& game = Game();
+  const PriceLevels levels = ReadGameHeader(file);
+  ShowFilePosition(file);
+  game.AllPlayers.LoadFromFile(file);
+  game.Coaches.LoadFromFile(file);
+  ShowFilePosition(file);
+  game.Referees = game.New<TListOfReferees>();
+  game.Referees->LoadFromFile(file);
+  ShowFilePosition(file);
+  game.AllTeams.LoadFromFile(file, true);
+  game.CupTeams.LoadFromFile(file, false);
+  game.Divisions = game.New<TListOfDivisions>();
+  game.Divisions->LoadFromFile(file);
+  ShowFilePosition(file);
+  game.DayGames = game.New<TListOfGames>();
+  game.DayGames->LoadFromFile(file);
+  ShowFilePosition(file);
+  ReadObservedPlayers(file);
+  ReadLastWinners(file, game.LastWinners);
+  ReadLastTransfers(file, game.LastTransfers);
+  ShowFilePosition(file);
+  Require(file.AtEnd(), file);
+  CheckReferences(file);
+
+  game.SavedThisRound = 1;
+  InflationLevel = levels.Inflation;
+  EconomyFactor = levels.Economy;
+}
+
+void SaveGame() {
+  Pause(1);
+  GameState& game = Game();
+  const std::string path = SavedGamePath(game.SavedGameName.str());
+  const std::optional<BinaryFile> previous = BinaryFile::TryOpenRead(path);
+  {
+    const ProgressWindow progress("A gravar o jogo...", previous ? previous->Size() : 0);
+    BinaryFile file = BinaryFile::CreateWrite(path);
+    WriteSavedGame(file, SavedGameDescription(game.Coaches, LocalNow()));
+    // A first save may find no JOGOS folder yet.
+    if (!FolderExists(SavedGamesFolder())) MakeFolder(SavedGamesFolder());
+    file.Commit();
+  }
+  game.SavedThisRound = 1;
+  game.ResumeTeamId = 0;
+}
+
+void LoadSavedGame(std::string_view name) {
+  BinaryFile file = BinaryFile::OpenRead(SavedGamePath(name));
+  const ProgressWindow progress("A carregar o jogo...", file.Size());
+  auto loaded = std::make_unique<GameState>();
+  loaded->SavedGameName = name;
+  std::unique_ptr<GameState> running = ReplaceGame(std::move(loaded));
+  try {
+    ReadSavedGame(file);
+  } catch (...) {
+    ReplaceGame(std::move(running));
+    throw;
+  }
+}
