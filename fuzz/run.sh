@@ -29,6 +29,7 @@ seed fuzz_ini_file
 seed fuzz_eq_file "$data"/EQUIPAS/*.eq
 seed fuzz_tv2_files "$data"/EQUIPAS/*.tv2
 seed fuzz_referee_list "$data"/referee.txe
+seed fuzz_saved_game "$data"/JOGOS/*.t98
 seed fuzz_editor_team "$data"/EQUIPAS/*.tvt
 seed fuzz_team_listing "$data"/EQUIPAS/*.tvt "$root"/fuzz/seeds/fuzz_eq_file/* \
   "$root"/fuzz/seeds/fuzz_tv2_files/*

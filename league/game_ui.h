@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +58,19 @@ class GameUi {
   // The shoot-out window, which takes the kicks of `shootOut` until it is
   // decided.
   virtual void ShowShootOut(TShootOut& shootOut) = 0;
+
+  // The start of a game. The about box, until its OK button closes it.
+  virtual void ShowAbout() = 0;
+  // The saved-game dialog: true to continue the saved game `name`; false for
+  // a new game to be saved as `name`, or when the dialog was cancelled (it
+  // then sets StartAborted).
+  virtual bool RunSelectGame(std::string& name) = 0;
+  // The country selection of a new game: true when it ended with OK and 34
+  // to 128 teams selected; the countries' Selected flags and TeamCount then
+  // say which team files the game loads.
+  virtual bool SelectCountries() = 0;
+  // The currency dialog: answers the index of the chosen CurrencyTable entry.
+  virtual std::size_t ChooseCurrency() = 0;
 
   // The match preparation screen of the human coach of `club` before `game`
   // in `round`. The coach quits there by setting QuitGame.

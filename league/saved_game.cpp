@@ -140,7 +140,8 @@ void CheckReferences(const BinaryFile& file) {
 class ProgressWindow {
  public:
   ProgressWindow(const std::string& caption, std::size_t maximum) {
-    Ui().OpenProgress(caption, static_cast<std::int32_t>(std::min<std::size_t>(maximum, INT32_MAX)));
+    Ui().OpenProgress(caption,
+                      static_cast<std::int32_t>(std::min<std::size_t>(maximum, INT32_MAX)));
   }
   ~ProgressWindow() { Ui().CloseProgress(); }
   ProgressWindow(const ProgressWindow&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -99,6 +100,21 @@ class ScriptedUi : public GameUi {
   void ShowError(const std::string& text) override { errors.push_back(text); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
+
+  // The start of a game is scripted only where a test plays it.
+  void ShowAbout() override { ADD_FAILURE() << "unexpected about box"; }
+  bool RunSelectGame(std::string& /*name*/) override {
+    ADD_FAILURE() << "unexpected saved-game dialog";
+    return false;
+  }
+  bool SelectCountries() override {
+    ADD_FAILURE() << "unexpected country selection";
+    return false;
+  }
+  std::size_t ChooseCurrency() override {
+    ADD_FAILURE() << "unexpected currency dialog";
+    return 0;
+  }
 
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
