@@ -24,7 +24,8 @@ TSetTeamNameDlg::TSetTeamNameDlg() : TEditorDlg("SetTeamNameDlg", "Nome") {
   Label2.SetTop(58);
   TeamShortName.SetCharCase(TEditCharCase::ecUpperCase);
   TeamShortName.SetHint("Ex: Boavista");
-  TeamShortName.SetBounds(kMargin, 76, editWidth / 2, kEditHeight);
+  // Room for 20 capitals without scrolling.
+  TeamShortName.SetBounds(kMargin, 76, editWidth * 2 / 3, kEditHeight);
   PlaceButtons(kClientWidth, 112);
   TeamLongName.OnChange = [this] { UpdateControls(); };
   TeamShortName.OnChange = [this] { UpdateControls(); };

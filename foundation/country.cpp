@@ -34,9 +34,7 @@ std::string EntryName(const std::string& entry) {
   return entry.size() > kCodeLength + 1 ? entry.substr(kCodeLength + 1) : std::string();
 }
 
-std::string DataFilePath(const std::string& name) {
-  return DataPath(DataDirectory, name);
-}
+std::string DataFilePath(const std::string& name) { return DataPath(DataDirectory, name); }
 
 }  // namespace
 

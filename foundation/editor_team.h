@@ -21,10 +21,10 @@ inline constexpr std::int32_t EditorColNationality = 8;
 inline constexpr std::int32_t EditorColPositionName = 16;
 
 inline constexpr std::array<const char*, kPositions> PositionNames = {"Guarda-redes", "Defesa",
-                                                             "M\xE9"
-                                                             "dio",
-                                                             "Avan\xE7"
-                                                             "ado"};
+                                                                      "M\xE9"
+                                                                      "dio",
+                                                                      "Avan\xE7"
+                                                                      "ado"};
 // The letter and name of a position; "?" for a value no team file should
 // hold (a damaged file may).
 std::string EditorPositionLetter(std::uint8_t position);

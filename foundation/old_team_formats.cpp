@@ -113,9 +113,7 @@ void BuildOldTeam(const OldTeamTexts& texts, TEditorTeam& team) {
   }
 }
 
-std::string TeamFolderPath() {
-  return DataPath(DataDirectory, kTeamFolder);
-}
+std::string TeamFolderPath() { return DataPath(DataDirectory, kTeamFolder); }
 
 std::string TeamFolderFile(std::string_view name) {
   const std::string folder = TeamFolderPath();

@@ -12,8 +12,8 @@ namespace {
 constexpr int kSide = 4;
 
 constexpr std::array<TColor, ColorGrid::kColorCount> kGridColors = {
-    clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
-    clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
+    clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
+    clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
 };
 
 bool IsDark(TColor color) {

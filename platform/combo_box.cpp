@@ -24,12 +24,7 @@ int ButtonWidth(const QWidget* widget) {
 // The button at the right of the box, with its arrow.
 void DrawButton(QPainter& painter, const QRect& rect, bool enabled) {
   painter.fillRect(rect, ToQColor(clBtnFace));
-  painter.setPen(ToQColor(clWhite));
-  painter.drawLine(rect.topLeft(), rect.topRight());
-  painter.drawLine(rect.topLeft(), rect.bottomLeft());
-  painter.setPen(ToQColor(clGray));
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.drawLine(rect.topRight(), rect.bottomRight());
+  DrawBevel(painter, rect, clWhite, clGray);
   const QPoint middle = rect.center();
   const QPoint arrow[] = {{middle.x() - 3, middle.y() - 1},
                           {middle.x() + 3, middle.y() - 1},

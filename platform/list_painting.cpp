@@ -5,16 +5,8 @@
 #include "platform/qt_support.h"
 
 void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
-  const auto frame = [&](const QRect& r, TColor topLeft, TColor bottomRight) {
-    painter.setPen(ToQColor(topLeft));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(ToQColor(bottomRight));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-  };
-  frame(rect, clGray, clWhite);
-  frame(rect.adjusted(1, 1, -1, -1), clBlack, clSilver);
+  DrawBevel(painter, rect, clGray, clWhite);
+  DrawBevel(painter, rect.adjusted(1, 1, -1, -1), clBlack, clSilver);
 }
 
 void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,

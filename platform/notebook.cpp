@@ -16,12 +16,7 @@ constexpr int kPageMargin = 4;
 constexpr int kTabPadding = 6;
 
 void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
-  painter.setPen(ToQColor(clWhite));
-  painter.drawLine(rect.topLeft(), rect.topRight());
-  painter.drawLine(rect.topLeft(), rect.bottomLeft());
-  painter.setPen(ToQColor(clGray));
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.drawLine(rect.topRight(), rect.bottomRight());
+  DrawBevel(painter, rect, clWhite, clGray);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "platform/qt_support.h"
 
+#include <QPainter>
+#include <QRect>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -112,6 +115,15 @@ int QtKeyFromVirtualKey(Word key) {
     if (pair.vk == key && pair.vk != 0) return pair.qt;
   }
   return Qt::Key_unknown;
+}
+
+void DrawBevel(QPainter& painter, const QRect& rect, TColor topLeft, TColor bottomRight) {
+  painter.setPen(ToQColor(topLeft));
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(ToQColor(bottomRight));
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
 bool IsWhereKeyArrives(const QWidget* widget) {

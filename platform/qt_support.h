@@ -17,6 +17,13 @@
 
 QColor ToQColor(TColor color);
 
+class QPainter;
+class QRect;
+// The one-pixel frame of the old three-dimensional look: `topLeft` along the
+// top and left edges, `bottomRight` along the others (white over grey is
+// raised, grey over white sunken).
+void DrawBevel(QPainter& painter, const QRect& rect, TColor topLeft, TColor bottomRight);
+
 // The Qt font for a model font, with the face names mapped to the bundled
 // fonts.
 QFont ToQFont(const TFont& font);

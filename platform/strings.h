@@ -10,7 +10,7 @@ class TStrings {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& operator[](int index) const;  // throws std::out_of_range
-  int Add(const std::string& text);                 // answers the new index
+  int Add(const std::string& text);                // answers the new index
   void Insert(int index, const std::string& text);
   void Delete(int index);
   void Put(int index, const std::string& text);

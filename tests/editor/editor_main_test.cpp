@@ -17,9 +17,9 @@
 namespace {
 
 const std::vector<std::string> kPlayerNames{
-    "VITOR BALSA",      "JOAO PIRES", "FERNANDO CORTES", "JORGE CASTRO", "ALCINO",
-    "PAULINHO SEIXAS", "RUI BARRETO", "DAMIAO",       "KOSTARINOV",  "SACRAMENTO",
-    "FARIA",           "DRUMOVIC",   "JARVEL",         "ZAMOVIC"};
+    "VITOR BALSA",     "JOAO PIRES",  "FERNANDO CORTES", "JORGE CASTRO", "ALCINO",
+    "PAULINHO SEIXAS", "RUI BARRETO", "DAMIAO",          "KOSTARINOV",   "SACRAMENTO",
+    "FARIA",           "DRUMOVIC",    "JARVEL",          "ZAMOVIC"};
 
 // Every player of a team file by plain name.
 std::vector<std::string> PlayerNames(const TTeamFile& team) {
@@ -79,7 +79,8 @@ TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
 TEST_F(EditorTest, BothOlderFormatsAreImportedAndSavedAsTeamFiles) {
   std::vector<std::string> dosPlayers = kPlayerNames;
   dosPlayers.insert(dosPlayers.end(), {"BARBOSA", "PEIXE"});
-  WriteOldTeamFile(data / "EQUIPAS/RIBEIRA.eq", "FC RIBEIRA", "ARTUR JARDO", "POR", "40", kPlayerNames);
+  WriteOldTeamFile(data / "EQUIPAS/RIBEIRA.eq", "FC RIBEIRA", "ARTUR JARDO", "POR", "40",
+                   kPlayerNames);
   WriteDosTeams(data / "EQUIPAS", {"BELMONTES", "SALGADOS"}, dosPlayers,
                 {"MANUEL JOSE", "JOHN TOSHACK"});
   // The .eq team keeps its names; the tv2 team has no long name yet.

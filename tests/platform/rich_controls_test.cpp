@@ -114,8 +114,8 @@ TEST(RichControls, ScreenshotOfAWindowWithEveryKind) {
   players.SetBounds(8, 8, 150, 150);
   players.SetStyle(TListBoxStyle::lbOwnerDrawVariable);
   players.Font() = TFont("Arial", 13, true);
-  const std::vector<std::string> names{"Vasco Brito", "Hugo Lemos", "Tiago Mourato", "Rui Calado",
-                                       "Paulo Tavira", "Farinha",   "Dinis",         "Jaime"};
+  const std::vector<std::string> names{"Vasco Brito",  "Hugo Lemos", "Tiago Mourato", "Rui Calado",
+                                       "Paulo Tavira", "Farinha",    "Dinis",         "Jaime"};
   players.OnMeasureItem = [](int index, int& height) { height = index == 0 ? 20 : 16; };
   players.OnDrawItem = [&](int index, const TRect& rect, TOwnerDrawState state) {
     TCanvas& canvas = players.Canvas();
