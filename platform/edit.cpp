@@ -60,6 +60,16 @@ void Edit::SetReadOnly(bool readOnly) {
   LineEdit(Widget())->setReadOnly(readOnly);
 }
 
+void Edit::SetPasswordChar(char passwordChar) {
+  passwordChar_ = passwordChar;
+  QLineEdit* line = LineEdit(Widget());
+  line->setEchoMode(passwordChar == '\0' ? QLineEdit::Normal : QLineEdit::Password);
+  line->setStyleSheet(passwordChar == '\0'
+                          ? QString()
+                          : QString("lineedit-password-character: %1")
+                                .arg(ToQString(std::string(1, passwordChar)).at(0).unicode()));
+}
+
 void Edit::SelectAll() { LineEdit(Widget())->selectAll(); }
 
 void Edit::ApplyColor() { ApplyBaseColor(Widget(), Color()); }

@@ -22,6 +22,9 @@ class Edit : public Control {
   void SetCharCase(TEditCharCase charCase);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
+  // Shows every character as this one; '\0' shows the text itself.
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char passwordChar);
   void SelectAll();
 
   NotifyEvent OnChange;
@@ -34,6 +37,7 @@ class Edit : public Control {
   int maxLength_ = 0;
   TEditCharCase charCase_ = TEditCharCase::ecNormal;
   bool readOnly_ = false;
+  char passwordChar_ = '\0';
 };
 
 // A number entry with up and down arrows. MinValue and MaxValue bound the

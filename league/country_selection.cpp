@@ -1,0 +1,72 @@
+#include "league/country_selection.h"
+
+#include <optional>
+#include <string>
+
+#include "foundation/country.h"
+#include "foundation/settings.h"
+#include "foundation/team_file_records.h"
+#include "league/new_game.h"
+#include "platform/binary_file.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+std::vector<TCountry*> TCountrySelection::CountTeamFiles() {
+  listed_.clear();
+  AvailableTeams = 0;
+  SelectedTeams = 0;
+  SelectedCountries = 0;
+  if (Countries != nullptr)
+    for (int i = 0; i < Countries->Count(); ++i) {
+      Countries->Country(i)->TeamCount = 0;
+      Countries->Country(i)->Selected = false;
+    }
+  if (const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS")) {
+    TTeamAttr attr;
+    for (const std::string& name : ListFolder(*folder, "*.tvt")) {
+      ++AvailableTeams;
+      BinaryFile file = BinaryFile::OpenRead(JoinPath(*folder, name));
+      attr.LoadFromFile(file);
+      TCountry* country = FindCountry(FindBy::Code, attr.Country.str());
+      if (country != nullptr && ++country->TeamCount == 1) listed_.push_back(country);
+    }
+  }
+  AvailableCountries = static_cast<std::int16_t>(listed_.size());
+  return listed_;
+}
+
+void TCountrySelection::Toggle(TCountry& country) {
+  country.Selected = !country.Selected;
+  const int sign = country.Selected ? 1 : -1;
+  SelectedTeams = static_cast<std::int16_t>(SelectedTeams + sign * country.TeamCount);
+  SelectedCountries = static_cast<std::int16_t>(SelectedCountries + sign);
+}
+
+void TCountrySelection::SelectAll() {
+  // Counted from the countries, so that a file of no known country is not
+  // taken for a team the game could load.
+  SelectedTeams = 0;
+  for (TCountry* country : listed_) {
+    country->Selected = true;
+    SelectedTeams = static_cast<std::int16_t>(SelectedTeams + country->TeamCount);
+  }
+  SelectedCountries = AvailableCountries;
+}
+
+bool TCountrySelection::Playable() const {
+  return SelectedTeams >= kMinClubs && SelectedTeams <= kMaxClubs;
+}
+
+void TCountrySelection::TrimToMaximum() {
+  if (listed_.empty()) return;
+  const std::int32_t rows = static_cast<std::int32_t>(listed_.size());
+  while (SelectedTeams > kMaxClubs) {
+    TCountry& country = *listed_[static_cast<std::size_t>(Random(rows))];
+    const int floor = SelectedCountries == SelectedTeams ? 0 : 1;
+    if (!country.Selected || country.TeamCount <= floor || Random(kMaxClubs) >= country.TeamCount)
+      continue;
+    --country.TeamCount;
+    --SelectedTeams;
+    if (country.TeamCount == 0) --SelectedCountries;
+  }
+}

@@ -1,0 +1,83 @@
+#include "screens/ask_more_salary_dlg.h"
+
+#include "league/coach.h"
+#include "league/game_state.h"
+#include "league/player.h"
+#include "league/team.h"
+#include "league/transfers.h"
+
+namespace {
+constexpr int kClientWidth = 380;
+constexpr int kClientHeight = 190;
+constexpr int kMargin = 10;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 27;
+constexpr const char* kCannotBeSold =
+    "Uma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento.";
+constexpr const char* kAccept = "\n\nAceita o aumento?";
+}  // namespace
+
+std::unique_ptr<TaskMoreSalaryDlg> askMoreSalaryDlg;
+
+std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std::uint8_t kind) {
+  const std::string money = std::to_string(amount) + Game().CurrentCurrency.Suffix;
+  const std::string raise = player.Attr.DisplayName() + " pede que lhe seja aumentado" +
+                            " o sal\xE1rio para " + money + ".\n";
+  const std::string demand = "Nem pensar! Exijo " + money + "!\n";
+  switch (kind) {
+    case RaiseRequest:
+      return raise +
+             "Se n\xE3o aceitar o aumento, o jogador ser\xE1 posto \xE0 venda em leil\xE3o." +
+             kAccept;
+    case ForcedRaise:
+      return raise + kCannotBeSold;
+    case ContractRefused:
+      return demand + kAccept;
+    default:
+      return demand + "\n\n" + kCannotBeSold;
+  }
+}
+
+TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
+  SetCaption("Sal\xE1rio");
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetPosition(TPosition::poScreenCenter);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+  Font() = TFont("Arial", 13, false);
+
+  textCoachName.Font() = TFont("Arial", 15, true);
+  textCoachName.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 20);
+  textMessage.SetAutoSize(false);
+  textMessage.SetWordWrap(true);
+  textMessage.SetBounds(kMargin, 36, kClientWidth - 2 * kMargin, 100);
+  for (Label* label : {&textCoachName, &textMessage}) label->SetTransparent(true);
+
+  const int buttonTop = kClientHeight - kMargin - kButtonHeight;
+  YesBtn.SetKind(TBitBtnKind::bkYes);
+  YesBtn.SetBounds(kClientWidth / 2 - kButtonWidth - 8, buttonTop, kButtonWidth, kButtonHeight);
+  NoBtn.SetKind(TBitBtnKind::bkNo);
+  NoBtn.SetBounds(kClientWidth / 2 + 8, buttonTop, kButtonWidth, kButtonHeight);
+  okBtn.SetKind(TBitBtnKind::bkOK);
+  okBtn.SetModalResult(mrYes);
+  okBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+  // The buttons keep their own colours on the club's.
+  for (BitBtn* button : {&YesBtn, &NoBtn, &okBtn}) {
+    button->SetParentFont(false);
+    button->Font() = TFont("Arial", 13, false);
+  }
+}
+
+bool TaskMoreSalaryDlg::Run(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind) {
+  const auto fore = static_cast<TColor>(club.Attr.ForeColor);
+  SetColor(static_cast<TColor>(club.Attr.BackColor));
+  Font().SetColor(fore);
+  for (Label* label : {&textCoachName, &textMessage}) label->Font().SetColor(fore);
+  textCoachName.SetCaption(club.Coach != nullptr ? club.Coach->Attr.Name.str() : "");
+  textMessage.SetCaption(SalaryDemandMessage(player, amount, kind));
+  const bool forced = (kind & 1) != 0;
+  YesBtn.SetVisible(!forced);
+  NoBtn.SetVisible(!forced);
+  okBtn.SetVisible(forced);
+  return ShowModal() == mrYes;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+
+class TPlayer;
+class TTeam;
+
+// A player's salary demand put to his club's human coach: a raise he asks
+// for, or the amount he demands after refusing a contract (a SalaryDemandKind).
+// For a forced kind the coach can only acknowledge it.
+class TaskMoreSalaryDlg : public Form {
+ public:
+  TaskMoreSalaryDlg();
+
+  // The coach's consent ("Sim", or "OK" for a forced kind); the engine then
+  // sets the salary.
+  bool Run(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind);
+
+  Label textCoachName{*this, "textCoachName"};
+  Label textMessage{*this, "textMessage"};
+  BitBtn YesBtn{*this, "YesBtn"};
+  BitBtn NoBtn{*this, "NoBtn"};
+  BitBtn okBtn{*this, "okBtn"};
+};
+
+// The demand's text, lines separated by "\n".
+std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std::uint8_t kind);
+
+extern std::unique_ptr<TaskMoreSalaryDlg> askMoreSalaryDlg;

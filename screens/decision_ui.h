@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+class TCoach;
+class TPlayer;
+class TTeam;
+
+// The windows of a human coach's decisions that the game's GameUi forwards
+// to: the auction, the salary demand, the job offer and the coach profile.
+// Each window is made on its first use and kept in its global.
+class DecisionUi {
+ public:
+  bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice);
+  bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind);
+  bool RunJobOffer(TCoach& coach, TTeam& club);
+  bool RunCoachProfile(TCoach& coach);
+};

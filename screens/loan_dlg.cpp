@@ -1,0 +1,115 @@
+#include "screens/loan_dlg.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "league/currency.h"
+#include "league/game_state.h"
+#include "league/price_formulas.h"
+#include "league/team.h"
+
+namespace {
+constexpr int kClientWidth = 413;
+constexpr int kClientHeight = 394;
+constexpr int kMargin = 12;
+constexpr int kCaptionWidth = 150;
+constexpr int kRowHeight = 22;
+constexpr int kButtonWidth = 180;
+constexpr int kButtonHeight = 28;
+constexpr TColor kLightYellow = 0x80FFFF;
+
+std::int32_t LoanStep() { return Game().CurrentCurrency.LoanStep; }
+}  // namespace
+
+std::unique_ptr<TloanDlg> loanDlg;
+
+TloanDlg::TloanDlg() : Form("loanDlg") {
+  SetCaption("Empr\xE9stimos");
+  SetColor(kLightYellow);
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetBorderIcons(0);
+  SetPosition(TPosition::poScreenCenter);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+  Font() = TFont("Arial", 13, true);
+
+  labelLoan.SetCaption("Capital em d\xEDvida");
+  labelInterest.SetCaption("Juro a pagar");
+  labelMoney.SetCaption("Dinheiro em caixa");
+  int top = kMargin;
+  for (auto [caption, value] :
+       {std::pair{&labelLoan, &textLoan}, std::pair{&labelInterest, &textInterest},
+        std::pair{&labelMoney, &textMoney}}) {
+    caption->SetAutoSize(false);
+    caption->SetBounds(kMargin, top, kCaptionWidth, kRowHeight);
+    value->SetAutoSize(false);
+    value->SetBounds(kMargin + kCaptionWidth, top, kClientWidth - 2 * kMargin - kCaptionWidth,
+                     kRowHeight);
+    top += kRowHeight + 6;
+  }
+
+  top += 8;
+  borrowBtn.SetBounds(kMargin, top, kButtonWidth, kButtonHeight);
+  borrowBtn.OnClick = [this] { borrowBtnClick(); };
+  payBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, top, kButtonWidth, kButtonHeight);
+  payBtn.OnClick = [this] { payBtnClick(); };
+
+  noteInterest.SetCaption(
+      "Os juros a pagar pelo empr\xE9stimo s\xE3o de 5% do capital em d\xEDvida por cada jogo "
+      "efectuado");
+  noteRepay.SetCaption(
+      "O montante em d\xEDvida poder\xE1 ser reduzido sempre que o desejar, ou aumentado, se tal "
+      "lhe for permitido.");
+  noteLimit.SetCaption(
+      "O montante m\xE1ximo a emprestar est\xE1 condicionado pela confian\xE7"
+      "a que o banco tem "
+      "em si, neste momento.");
+  top += kButtonHeight + 20;
+  for (Label* note : {&noteInterest, &noteRepay, &noteLimit}) {
+    note->Font() = TFont("Arial", 13);
+    note->SetAutoSize(false);
+    note->SetWordWrap(true);
+    note->SetBounds(kMargin, top, kClientWidth - 2 * kMargin, 48);
+    top += 56;
+  }
+  for (Label* label : {&labelLoan, &textLoan, &labelInterest, &textInterest, &labelMoney,
+                       &textMoney, &noteInterest, &noteRepay, &noteLimit})
+    label->SetTransparent(true);
+
+  closeBtn.SetCaption("Fechar");
+  closeBtn.SetBounds((kClientWidth - 100) / 2, kClientHeight - kMargin - kButtonHeight, 100,
+                     kButtonHeight);
+  closeBtn.OnClick = [this] { closeBtnClick(); };
+}
+
+void TloanDlg::Run(TTeam& team) {
+  Team = &team;
+  // Fixed while the window is open, so borrowing cannot raise it.
+  Limit = std::max(team.Debt, CreditLimit(team));
+  const std::string step = MoneyToWords(LoanStep());
+  borrowBtn.SetCaption(step);
+  payBtn.SetCaption(step);
+  UpdateLabels();
+  ShowModal();
+}
+
+void TloanDlg::UpdateLabels() {
+  textLoan.SetCaption(MoneyToWords(Team->Debt));
+  textInterest.SetCaption(MoneyToWords(InterestPerMatch(Team->Debt)));
+  textMoney.SetCaption(MoneyToWords(Team->Cash));
+  borrowBtn.SetEnabled(Team->Debt < Limit);
+  payBtn.SetEnabled(Team->Debt > 0 && Team->Cash > LoanStep());
+}
+
+void TloanDlg::closeBtnClick() { Close(); }
+
+void TloanDlg::borrowBtnClick() {
+  Team->Borrow();
+  UpdateLabels();
+}
+
+void TloanDlg::payBtnClick() {
+  Team->Repay();
+  UpdateLabels();
+}

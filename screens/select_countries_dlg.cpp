@@ -1,0 +1,141 @@
+#include "screens/select_countries_dlg.h"
+
+#include <string>
+
+#include "foundation/country.h"
+#include "foundation/country_flag.h"
+#include "league/new_game.h"
+#include "platform/colors.h"
+
+namespace {
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 360;
+constexpr int kMargin = 10;
+constexpr int kRowHeight = 31;
+constexpr int kListWidth = 330;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 25;
+constexpr int kRight = kMargin + kListWidth + 16;
+}  // namespace
+
+std::unique_ptr<TselectCountriesDlg> selectCountriesDlg;
+
+TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
+  SetCaption("Selec\xE7\xE3o de Pa\xEDses");
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetBorderIcons(0);
+  SetPosition(TPosition::poScreenCenter);
+  SetColor(clGreen);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+  Font() = TFont("Arial", 13, true);
+  Font().SetColor(clYellow);
+
+  ListBoxOfCountries.SetBounds(kMargin, kMargin, kListWidth, kRowHeight * 10 + 4);
+  ListBoxOfCountries.SetSorted(true);
+  ListBoxOfCountries.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+  ListBoxOfCountries.SetItemHeight(kRowHeight);
+  ListBoxOfCountries.SetColor(clWhite);
+  ListBoxOfCountries.Font().SetColor(clBlack);
+  ListBoxOfCountries.OnClick = [this] { ListBoxOfCountriesClick(); };
+  ListBoxOfCountries.OnDrawItem = [this](int index, const TRect& rect, TOwnerDrawState state) {
+    DrawCountry(index, rect, state);
+  };
+
+  const char* captions[] = {"Equipas existentes", "Equipas seleccionadas", "Pa\xEDses existentes",
+                            "Pa\xEDses seleccionados"};
+  Label* names[] = {&Label1, &Label2, &Label3, &Label4};
+  Label* counts[] = {&textAvailableTeams, &textSelectedTeams, &textAvailableCountries,
+                     &textSelectedCountries};
+  for (int i = 0; i < 4; ++i) {
+    const int top = kMargin + i * 26;
+    names[i]->SetCaption(captions[i]);
+    names[i]->SetBounds(kRight, top, 170, 18);
+    counts[i]->SetAutoSize(false);
+    counts[i]->SetAlignment(TAlignment::taRightJustify);
+    counts[i]->SetBounds(kRight + 180, top, 60, 18);
+    counts[i]->Font().SetColor(clWhite);
+  }
+  for (Label* label : {&labelSelect, &labelWarning}) {
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+  }
+  labelSelect.SetBounds(kRight, 124, kClientWidth - kRight - kMargin, 64);
+  labelWarning.SetBounds(kRight, 196, kClientWidth - kRight - kMargin, 80);
+  labelWarning.Font().SetColor(clWhite);
+
+  const int buttonsTop = kClientHeight - kMargin - kButtonHeight;
+  OKBtn.SetKind(TBitBtnKind::bkOK);
+  OKBtn.SetModalResult(mrNone);
+  OKBtn.SetBounds(kRight, buttonsTop, 80, kButtonHeight);
+  OKBtn.OnClick = [this] { OKBtnClick(); };
+  CancelBtn.SetKind(TBitBtnKind::bkCancel);
+  CancelBtn.SetCaption("Cancelar");
+  CancelBtn.SetBounds(kRight + 90, buttonsTop, kButtonWidth, kButtonHeight);
+  selectAllBtn.SetCaption("Todas");
+  selectAllBtn.SetBounds(kMargin + (kListWidth - 80) / 2, buttonsTop, 80, kButtonHeight);
+  selectAllBtn.OnClick = [this] { selectAllBtnClick(); };
+  for (Control* button : {static_cast<Control*>(&OKBtn), static_cast<Control*>(&CancelBtn),
+                          static_cast<Control*>(&selectAllBtn)})
+    button->Font().SetColor(clBlack);
+}
+
+bool TselectCountriesDlg::Run() {
+  ListBoxOfCountries.Items().Clear();
+  for (TCountry* country : Selection.CountTeamFiles())
+    ListBoxOfCountries.Items().Add(country->Name.str());
+  textAvailableTeams.SetCaption(std::to_string(Selection.AvailableTeams));
+  textAvailableCountries.SetCaption(std::to_string(Selection.AvailableCountries));
+  const std::string minimum = std::to_string(kMinClubs);
+  labelSelect.SetCaption("");
+  labelWarning.SetCaption("");
+  if (Selection.AvailableTeams >= kMinClubs)
+    labelSelect.SetCaption(
+        "Seleccione os pa\xEDses com que pretende jogar, de modo a totalizar pelo menos " +
+        minimum + " equipas.");
+  else
+    labelWarning.SetCaption("S\xE3o necess\xE1rias " + minimum + " equipas para poder jogar.\n" +
+                            "Verifique a directoria EQUIPAS ou utilize o Editor de Equipas "
+                            "para criar mais equipas.");
+  textSelectedTeams.SetCaption("0");
+  textSelectedCountries.SetCaption("0");
+  OKBtn.SetEnabled(false);
+  return ShowModal() == mrOk && Selection.Playable();
+}
+
+void TselectCountriesDlg::DrawCountry(int index, const TRect& rect, TOwnerDrawState) {
+  DrawCountryItem(ListBoxOfCountries.Canvas(), ListBoxOfCountries.Items()[index], true, rect);
+}
+
+void TselectCountriesDlg::ListBoxOfCountriesClick() {
+  const int index = ListBoxOfCountries.ItemIndex();
+  if (index < 0) return;
+  TCountry* country = FindCountry(FindBy::Name, ListBoxOfCountries.Items()[index]);
+  if (country == nullptr) return;
+  Selection.Toggle(*country);
+  ListBoxOfCountries.Invalidate();
+  ShowSelection();
+}
+
+void TselectCountriesDlg::selectAllBtnClick() {
+  Selection.SelectAll();
+  ListBoxOfCountries.Invalidate();
+  ShowSelection();
+}
+
+void TselectCountriesDlg::ShowSelection() {
+  textSelectedTeams.SetCaption(std::to_string(Selection.SelectedTeams));
+  textSelectedCountries.SetCaption(std::to_string(Selection.SelectedCountries));
+  OKBtn.SetEnabled(Selection.SelectedTeams >= kMinClubs);
+  if (Selection.SelectedTeams <= kMaxClubs)
+    labelWarning.SetCaption("");
+  else
+    labelWarning.SetCaption("O Torvalo s\xF3 comporta " + std::to_string(kMaxClubs) +
+                            " equipas.\nAlgumas das equipas dos pa\xEDses seleccionados n\xE3o "
+                            "far\xE3o parte deste jogo.");
+}
+
+void TselectCountriesDlg::OKBtnClick() {
+  Selection.TrimToMaximum();
+  SetModalResult(mrOk);
+}

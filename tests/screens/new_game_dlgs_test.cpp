@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/shared_windows.h"
+#include "foundation/team_file.h"
+#include "league/coach.h"
+#include "league/currency.h"
+#include "league/division.h"
+#include "league/league_test_support.h"
+#include "league/saved_game.h"
+#include "platform/binary_file.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/test_driver.h"
+#include "screens/currency_dlg.h"
+#include "screens/get_teams_dlg.h"
+#include "screens/new_game_ui.h"
+#include "screens/select_countries_dlg.h"
+#include "screens/select_game_dlg.h"
+
+namespace {
+
+// The new-game windows over a data folder of countries, with the shared
+// windows the waits need; each window is made anew for its test.
+class NewGameDlgsTest : public LeagueTest {
+ protected:
+  NewGameDlgsTest() {
+    CreateSharedWindows(SharedWindowsOf::Game);
+    MakeFolder(countries.folder / "EQUIPAS");
+    MakeFolder(countries.folder / "JOGOS");
+  }
+  ~NewGameDlgsTest() override {
+    selectGameDlg.reset();
+    getTeamsDlg.reset();
+    FreeSharedWindows();
+  }
+
+  void WriteTeams(const std::string& country, int count) {
+    for (int i = 0; i < count; ++i) {
+      TTeamFile team;
+      team.Team.ShortName = country + std::to_string(i);
+      team.Team.Country = country;
+      team.SaveToPath(countries.folder / ("EQUIPAS/" + country + std::to_string(100 + i) + ".tvt"));
+    }
+  }
+
+  void WriteSavedGame(const std::string& name, const std::string& description, int size) {
+    BinaryFile file = BinaryFile::CreateWrite(countries.folder / ("JOGOS/" + name + ".t98"));
+    WriteDoublyCodedString(file, description);
+    while (static_cast<int>(file.Size()) < size) file.WriteU8(0);
+    file.Commit();
+  }
+
+  // Runs `act` in the modal loop of the window named `form`; the waits pass.
+  template <typename Dlg, typename Act>
+  static ScopedModalHandler Answer(Act act) {
+    return ScopedModalHandler([act](Form& form) {
+      if (form.Name() == "waitDlg") return;
+      act(dynamic_cast<Dlg&>(form));
+    });
+  }
+
+  NewGameUi windows;
+};
+
+TEST_F(NewGameDlgsTest, SavedGameIsPreselectedAndContinued) {
+  WriteSavedGame("LIGA", "Ana\r01-02-1998", 200);
+  WriteSavedGame("VAZIO", "x", 10);  // named but never saved
+  SettingsIni->WriteString("System", "lastGame", "LIGA");
+  auto handler = Answer<TselectGameDlg>([](TselectGameDlg& dlg) {
+    EXPECT_EQ(dlg.Caption(), "Torvalo 98");
+    ASSERT_EQ(dlg.ListBoxGames.Items().Count(), 1) << "a short file is no saved game";
+    EXPECT_TRUE(dlg.RadioContinueGame.Checked());
+    EXPECT_EQ(dlg.labelGameDescription.Caption(), "Ana\r01-02-1998");
+    SaveTestScreenshot(dlg, "select_game_continue");
+    TestDriver::RequestClose(dlg);
+    EXPECT_TRUE(dlg.Showing()) << "the window closed without a choice";
+    dlg.OKBtn.Click();
+  });
+  std::string name;
+  EXPECT_TRUE(windows.RunSelectGame(name));
+  EXPECT_EQ(name, "LIGA");
+}
+
+TEST_F(NewGameDlgsTest, NewGameNameMustMakeAFileAndSparesAnExistingGame) {
+  WriteSavedGame("LIGA", "Ana", 200);
+  SettingsIni->WriteString("System", "lastGame", "OUTRO");
+  auto handler = Answer<TselectGameDlg>([](TselectGameDlg& dlg) {
+    EXPECT_FALSE(dlg.RadioContinueGame.Checked()) << "an unknown last game preselects nothing";
+    EXPECT_FALSE(dlg.OKBtn.Enabled());
+    dlg.RadioNewGame.Click();
+    TestDriver::TypeText(dlg, "a-b");
+    EXPECT_EQ(dlg.textGameName.Text(), "A-B");
+    dlg.OKBtn.Click();
+    EXPECT_TRUE(dlg.labelWarning.Visible());
+    EXPECT_TRUE(dlg.Showing());
+    SaveTestScreenshot(dlg, "select_game_invalid_name");
+    dlg.textGameName.SetText("LIGA");
+    EXPECT_FALSE(dlg.labelWarning.Visible()) << "typing hides the warning";
+    dlg.OKBtn.Click();
+  });
+  std::string name;
+  EXPECT_FALSE(windows.RunSelectGame(name));
+  EXPECT_EQ(name, "LIGA");
+  EXPECT_FALSE(StartAborted);
+  EXPECT_EQ(ReadSavedGameDescription("LIGA").value_or(""), "Ana") << "the saved game was wiped";
+}
+
+TEST_F(NewGameDlgsTest, CancelStopsTheStart) {
+  auto handler = Answer<TselectGameDlg>([](TselectGameDlg& dlg) {
+    EXPECT_FALSE(dlg.RadioContinueGame.Enabled()) << "there is no saved game";
+    dlg.CancelBtn.Click();
+  });
+  std::string name;
+  EXPECT_FALSE(windows.RunSelectGame(name));
+  EXPECT_TRUE(StartAborted);
+}
+
+TEST_F(NewGameDlgsTest, CountriesEnableOkFrom34TeamsAndTrimAbove128) {
+  WriteTeams("ESP", 33);
+  WriteTeams("POR", 1);
+  WriteTeams("FRA", 100);
+  auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
+    EXPECT_EQ(dlg.textAvailableTeams.Caption(), "134");
+    EXPECT_EQ(dlg.textAvailableCountries.Caption(), "3");
+    ASSERT_EQ(dlg.ListBoxOfCountries.Items().Count(), 3);
+    const int spain = dlg.ListBoxOfCountries.Items().IndexOf("Espanha");
+    const int portugal = dlg.ListBoxOfCountries.Items().IndexOf("Portugal");
+    dlg.ListBoxOfCountries.Pick(spain);
+    EXPECT_FALSE(dlg.OKBtn.Enabled()) << "33 teams";
+    dlg.ListBoxOfCountries.Pick(portugal);
+    EXPECT_TRUE(dlg.OKBtn.Enabled()) << "34 teams";
+    EXPECT_EQ(dlg.textSelectedCountries.Caption(), "2");
+    dlg.selectAllBtn.Click();
+    EXPECT_EQ(dlg.textSelectedTeams.Caption(), "134");
+    EXPECT_NE(dlg.labelWarning.Caption().find("s\xF3 comporta 128 equipas"), std::string::npos);
+    SaveTestScreenshot(dlg, "select_countries_all");
+    dlg.OKBtn.Click();
+  });
+  EXPECT_TRUE(windows.SelectCountries());
+  EXPECT_EQ(selectCountriesDlg, nullptr) << "the window serves once";
+  int quota = 0;
+  for (const char* code : {"ESP", "POR", "FRA"}) {
+    EXPECT_TRUE(FindCountry(FindBy::Code, code)->Selected);
+    quota += FindCountry(FindBy::Code, code)->TeamCount;
+  }
+  EXPECT_EQ(quota, 128);
+}
+
+TEST_F(NewGameDlgsTest, TooFewTeamsLeaveOnlyCancel) {
+  WriteTeams("POR", 20);
+  auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
+    EXPECT_EQ(dlg.labelWarning.Caption().rfind("S\xE3o necess\xE1rias 34 equipas", 0), 0u);
+    dlg.selectAllBtn.Click();
+    EXPECT_FALSE(dlg.OKBtn.Enabled());
+    dlg.CancelBtn.Click();
+  });
+  EXPECT_FALSE(windows.SelectCountries());
+}
+
+TEST_F(NewGameDlgsTest, CurrencyOffersTheRememberedOneElseEscudos) {
+  for (const auto& [remembered, expected] : std::vector<std::pair<std::string, std::size_t>>{
+           {CurrencyTable[3].Name, 3}, {"Zlotys", 0}}) {
+    SettingsIni->WriteString("Options", "currency", remembered);
+    auto handler = Answer<TcurrencyDlg>([&](TcurrencyDlg& dlg) {
+      EXPECT_EQ(dlg.comboCurrency.Items().Count(), 5);
+      EXPECT_EQ(dlg.comboCurrency.ItemIndex(), static_cast<int>(expected));
+      if (expected == 3) {
+        SaveTestScreenshot(dlg, "currency");
+        dlg.comboCurrency.Pick(1);
+      }
+      dlg.OKBtn.Click();
+    });
+    EXPECT_EQ(windows.ChooseCurrency(), expected == 3 ? 1u : 0u) << remembered;
+  }
+}
+
+class GetTeamsDlgTest : public NewGameDlgsTest {
+ protected:
+  GetTeamsDlgTest() {
+    Game().Divisions = Game().New<TListOfDivisions>();
+    Game().Divisions->CreateDefault();
+    for (int place = 0; place < 8; ++place) {
+      TTeam* club = MakeClub("C" + std::to_string(place));
+      club->Attr.ForeColor = 0x00FFFFFF;
+      club->Attr.BackColor = 0x00800000;
+      club->Coach = Game().New<TCoach>();
+      Game().Coaches.Add(club->Coach);
+      Game().Divisions->Divisions(3)->Teams.Add(club);
+    }
+  }
+};
+
+TEST_F(GetTeamsDlgTest, NamesInRowsTwoAndFiveGetClubsAndTheDialogWaitsForADraw) {
+  int opened = 0;
+  auto handler = Answer<TgetTeamsDlg>([&](TgetTeamsDlg& dlg) {
+    if (++opened == 1) {
+      dlg.Button1.Click();  // nobody named: no draw
+      EXPECT_EQ(dlg.Button1.Caption(), "Sortear equipas");
+      TestDriver::RequestClose(dlg);
+      return;
+    }
+    EXPECT_TRUE(dlg.playerNames[0].Focused());
+    TestDriver::PressKey(dlg, VK_RETURN);
+    EXPECT_TRUE(dlg.playerNames[1].Focused());
+    TestDriver::TypeText(dlg, std::string(22, 'A'));
+    EXPECT_EQ(dlg.playerNames[1].Text(), std::string(20, 'A'));
+    dlg.playerNames[4].SetText("Bruno");
+    dlg.Button1.Click();
+    EXPECT_EQ(dlg.Button1.Caption(), "Fechar");
+    EXPECT_TRUE(dlg.playerTeams[0].Caption().empty());
+    EXPECT_FALSE(dlg.playerTeams[1].Caption().empty());
+    EXPECT_FALSE(dlg.playerTeams[4].Caption().empty());
+    for (const Edit& edit : dlg.playerNames) EXPECT_TRUE(edit.ReadOnly());
+    SaveTestScreenshot(dlg, "get_teams_drawn");
+    dlg.Button1.Click();
+  });
+  windows.GetHumanPlayers();
+  EXPECT_EQ(opened, 2) << "closing before a draw reopens the dialog";
+  int humans = 0;
+  for (int place = 0; place < 8; ++place) {
+    const TCoach& coach = *Game().Divisions->Divisions(3)->TeamAt(place)->Coach;
+    if (coach.Human == 0) continue;
+    ++humans;
+    EXPECT_GE(place, 2);
+  }
+  EXPECT_EQ(humans, 2);
+}
+
+}  // namespace
