@@ -378,7 +378,7 @@ TEST_F(EditorTest, TheCommandsFollowTheTeam) {
   }
   EXPECT_FALSE(Session().TeamModified());
   {
-    ModalScript script({answer::Player("RUI COSTA", 2)});
+    ModalScript script({answer::Player("RUI CALADO", 2)});
     Main().JogadorAdicionarClick();
   }
   EXPECT_EQ(Main().PlayerList.Items().Count(), 20);

@@ -76,14 +76,14 @@ TEST_F(ClubWindowsTest, RefereeAidTiltsTheBeamTowardsTheFavouredClub) {
       "Drag\xF5"
       "es");
   TGame* game = Match(club, away);
-  TReferee referee("Jorge Coroado", "POR");
+  TReferee referee("Jorge Carvalhal", "POR");
   struct Case {
     std::int16_t home, away;
     TReferee* referee;
     std::string caption;
   } cases[] = {
       {8, 8, nullptr, "Tend\xEAncia do \xC1rbitro"},
-      {15, 2, &referee, "Jorge Coroado"},
+      {15, 2, &referee, "Jorge Carvalhal"},
       {2, 15, nullptr, "Tend\xEAncia do \xC1rbitro"},
   };
   for (const Case& c : cases) {
