@@ -100,15 +100,10 @@ class JourneyDlgTest : public MatchTest {
 // Two divisions of two matches each; one club has a person as its coach.
 TEST_F(JourneyDlgTest, LeagueDayPlaysToTheEndAndClosesItself) {
   Caption("1\xAA Divis\xE3o");
-  TTeam* human = Coloured(
-      "Le\xF5"
-      "es",
-      clWhite, clRed);
+  TTeam* human = Coloured("Linces", clWhite, clRed);
   MakeHuman(*human);
-  TGame* humanGame = Match(human, Coloured("Drag\xF5"
-                                           "es",
-                                           clBlue, clWhite));
-  Match(Coloured("\xC1guias", clRed, clWhite), Coloured("Panteras", clBlack, clYellow));
+  TGame* humanGame = Match(human, Coloured("Falc\xF5\x65s", clBlue, clWhite));
+  Match(Coloured("Gaivotas", clRed, clWhite), Coloured("Panteras", clBlack, clYellow));
   Caption("2\xAA Divis\xE3o");
   Match(Coloured("Relvas", clYellow, clGreen), Coloured("Vilarinho", clWhite, clNavy));
   Match(Coloured("Ribeira", clWhite, clBlack), Coloured("Serrano", clBlack, clWhite));
