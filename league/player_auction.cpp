@@ -94,7 +94,7 @@ void TPlayerAuction::SellToBestBidder() {
   seller_.Book(PlayerSales, bestOffer_);
   buyer.Book(PlayerPurchases, -bestOffer_);
   if (buyer.Coach != nullptr) buyer.Coach->UnobservePlayer(&player_);
-  auto* transfer = new TLastTransfer;  // kept by the game for its whole run
+  auto* transfer = Game().New<TLastTransfer>();
   transfer->PlayerId = player_.Id;
   transfer->BuyerId = buyer.Id;
   transfer->Price = bestOffer_;
