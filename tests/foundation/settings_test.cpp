@@ -17,7 +17,8 @@
 namespace {
 
 // Every test starts without a settings file and leaves the current folder
-// and the build stamp as it found them.
+// as it found them. The build stamp lands in the program's folder, which every
+// test program shares, so only the one test below writes or removes it.
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,7 +27,6 @@ class SettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     std::remove(SettingsFilePath().c_str());
-    std::remove(StampPath().c_str());
     SetCurrentFolder(folder_);
   }
   static IniFile File() { return IniFile(SettingsFilePath()); }
@@ -55,7 +55,6 @@ TEST_F(SettingsTest, StartWithoutASettingsFile) {
   EXPECT_EQ(InflationLevel, 2.0L);
   EXPECT_EQ(EconomyFactor, 1.0L);
   EXPECT_FALSE(WizardRunning);
-  EXPECT_FALSE(FileExists(StampPath()));
 }
 
 // Another installation may have recorded its own folder: the data folder is
@@ -146,7 +145,11 @@ TEST_F(SettingsTest, NacSubstitutionDefaultsToTheCodeItself) {
   EXPECT_EQ(File().ReadString("Nac Substitutions", "XYZ", ""), "POR");
 }
 
-TEST_F(SettingsTest, AuthorRewritesTheBuildStampAtEveryStart) {
+TEST_F(SettingsTest, OnlyAnAuthorGetsTheBuildStampAtEveryStart) {
+  std::remove(StampPath().c_str());
+  InitSharedUnits();
+  EXPECT_FALSE(FileExists(StampPath()));
+
   File().WriteBool("System", "author", true);
   for (int start = 0; start < 2; ++start) {
     InitSharedUnits();
