@@ -14,11 +14,7 @@ constexpr int kButtonTop = 68;
 }  // namespace
 
 TInputDlg::TInputDlg() : Form("InputDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
 
   textLabel.SetAutoSize(false);
   textLabel.SetWordWrap(true);

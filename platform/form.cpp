@@ -110,6 +110,14 @@ void Form::RunCreate() {
   Fire(OnCreate);
 }
 
+void Form::SetDialogFrame(int clientWidth, int clientHeight) {
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetBorderIcons(0);
+  SetPosition(TPosition::poScreenCenter);
+  SetClientWidth(clientWidth);
+  SetClientHeight(clientHeight);
+}
+
 int Form::CaptionBarHeight() const {
   return borderStyle_ == TBorderStyle::bsNone ? 0 : CaptionHeight();
 }

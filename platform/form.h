@@ -74,6 +74,9 @@ class Form : public Control {
   void SetPosition(TPosition position);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
+  // The frame most dialogs have: fixed, no system menu, centred on the
+  // screen, with a client area of this size.
+  void SetDialogFrame(int clientWidth, int clientHeight);
   // The height of the caption bar and the width of the border of this form.
   int CaptionBarHeight() const;
   int BorderWidth() const;
@@ -169,4 +172,12 @@ std::unique_ptr<T> CreateForm(Args&&... args) {
   auto form = std::make_unique<T>(std::forward<Args>(args)...);
   form->RunCreate();
   return form;
+}
+
+// The window held in `global`, created on first use for a caller that may run
+// before start-up has created it.
+template <typename T>
+T& CreatedForm(std::unique_ptr<T>& global) {
+  if (!global) global = CreateForm<T>();
+  return *global;
 }

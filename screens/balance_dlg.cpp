@@ -18,11 +18,7 @@ constexpr int kButtonHeight = 25;
 std::unique_ptr<TbalanceDlg> balanceDlg;
 
 TbalanceDlg::TbalanceDlg() : Form("balanceDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   Bevel1.SetShape(TBevelShape::bsFrame);

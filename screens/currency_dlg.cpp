@@ -16,11 +16,7 @@ std::unique_ptr<TcurrencyDlg> currencyDlg;
 
 TcurrencyDlg::TcurrencyDlg() : Form("currencyDlg") {
   SetCaption("Dinheiro");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   Label1.SetCaption("Com que moeda vai querer jogar?");

@@ -19,11 +19,7 @@ std::unique_ptr<TinviteCoachDlg> inviteCoachDlg;
 
 TinviteCoachDlg::TinviteCoachDlg() : Form("inviteCoachDlg") {
   SetCaption("Convite");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, false);
 
   textCoachName.Font() = TFont("Arial", 15, true);

@@ -265,9 +265,7 @@ void TjourneyDlg::ShowClockRange(TColor color, std::int32_t minValue, std::int32
 }
 
 bool RunMatchDay(std::uint8_t mode, const std::string& caption) {
-  // Start-up creates the window with the others; until then make it here.
-  if (!journeyDlg) journeyDlg = CreateForm<TjourneyDlg>();
-  journeyDlg->Run(mode, caption);
+  CreatedForm(journeyDlg).Run(mode, caption);
   return journeyDlg->HumanSidesToday > 0;
 }
 

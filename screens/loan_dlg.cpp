@@ -27,11 +27,7 @@ std::unique_ptr<TloanDlg> loanDlg;
 TloanDlg::TloanDlg() : Form("loanDlg") {
   SetCaption("Empr\xE9stimos");
   SetColor(kLightYellow);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   labelLoan.SetCaption("Capital em d\xEDvida");

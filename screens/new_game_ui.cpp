@@ -12,28 +12,21 @@ namespace {
 // The name a saved game is kept under in the game.
 constexpr std::size_t kSavedGameNameLength = 20;
 
-// Start-up creates the windows with the others; until then make them here.
-template <typename T>
-T& Made(std::unique_ptr<T>& window) {
-  if (!window) window = CreateForm<T>();
-  return *window;
-}
-
 // Runs a window that serves once, then destroys it.
 template <typename T>
 auto RunOnce(std::unique_ptr<T>& window) {
-  Made(window);
+  CreatedForm(window);
   const std::unique_ptr<T> used = std::move(window);
   return used->Run();
 }
 }  // namespace
 
 bool NewGameUi::RunSelectGame(std::string& name) {
-  return Made(selectGameDlg).Run(name, kSavedGameNameLength);
+  return CreatedForm(selectGameDlg).Run(name, kSavedGameNameLength);
 }
 
 bool NewGameUi::SelectCountries() { return RunOnce(selectCountriesDlg); }
 
 std::size_t NewGameUi::ChooseCurrency() { return RunOnce(currencyDlg); }
 
-void NewGameUi::GetHumanPlayers() { Made(getTeamsDlg).Run(); }
+void NewGameUi::GetHumanPlayers() { CreatedForm(getTeamsDlg).Run(); }

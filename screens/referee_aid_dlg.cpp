@@ -40,11 +40,7 @@ std::unique_ptr<TRefereeAidDlg> RefereeAidDlg;
 TRefereeAidDlg::TRefereeAidDlg() : Form("RefereeAidDlg") {
   SetCaption("Ajuda do \xC1rbitro");
   SetColor(clWhite);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   Bevel1.SetShape(TBevelShape::bsFrame);

@@ -41,11 +41,7 @@ std::unique_ptr<TsellPlayerDlg> sellPlayerDlg;
 
 TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   SetCaption("Venda de jogador por leil\xE3o");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, false);
 
   textTeamName.SetAutoSize(false);

@@ -32,11 +32,7 @@ void AddTeamNameToList(const TTeam& club, ListControl& list) {
 TsorteioDlg::TsorteioDlg() : Form("sorteioDlg") {
   SetCaption("Sorteio dos jogos da ta\xE7\x61");
   SetColor(kLightYellow);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   listBoxOfCupTeams.SetSorted(true);

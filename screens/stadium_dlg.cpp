@@ -37,11 +37,7 @@ TstadiumDlg::TstadiumDlg() : Form("stadiumDlg") {
       "Est\xE1"
       "dio");
   SetColor(kLightGreen);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
   PaintBoxStadium.SetBounds(kMargin, kMargin, kBoxWidth, kBoxHeight);
