@@ -36,6 +36,9 @@ void MemoryOverSeasons(benchmark::State& state) {
       state.SkipWithError("the default league could not be built");
       return;
     }
+    // Free memory of earlier games goes back to the system, so that what
+    // the seasons take shows in the resident memory.
+    malloc_trim(0);
     double resident = 0;
     double heap = 0;
     for (int season = 1; season <= kLastMeasure; ++season) {
