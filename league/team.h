@@ -225,10 +225,24 @@ class TTeam : public TTorObject {
   std::int16_t PendingForeignArrivals = 0;
 
  private:
+  // The chance from open play that GoalChance last worked out, with the line
+  // strengths and form it came from: it is worked out again only when one of
+  // them differs, so every minute without an event reuses it.
+  struct OpenPlayChance {
+    bool Known = false;
+    std::array<std::int16_t, 4> Own{};
+    std::array<std::int16_t, 4> Opponent{};
+    long double Form = 0;
+    long double Chance = 0;
+  };
+  long double ChanceFromOpenPlay(const TTeam& opponent);
+
   // The branches of BeforeGame; `forcedSale` is the player it offered
   // because of negative cash, or nil.
   void HumanPreMatch(TGame& match, std::int16_t round);
   void ComputerManager(const TPlayer* forcedSale);
+
+  OpenPlayChance openPlay_;
 
   struct LoadTag {};
   explicit TTeam(LoadTag);
