@@ -53,8 +53,11 @@ class DaySnapshot {
     }
   }
 
-  void Restore() const {
+  void Restore() {
     for (TGame* game : games_) game->Events.Clear();
+    // The events of the replays are dropped records; they are freed now and
+    // then, as the end of a season would free them.
+    if (++restores_ % kRestoresBetweenFreeing == 0) Game().FreeDroppedRecords();
     for (const ClubFields& fields : clubs_) {
       fields.Club->SubstitutionsLeft = fields.SubstitutionsLeft;
       fields.Club->MatchGoals = fields.MatchGoals;
@@ -74,8 +77,11 @@ class DaySnapshot {
     std::array<std::int16_t, 4> LineStrength;
     std::int16_t AnnulledGoals;
   };
+  static constexpr int kRestoresBetweenFreeing = 256;
+
   std::vector<TGame*> games_;
   RandomGenerator random_;
+  int restores_ = 0;
   std::vector<ClubFields> clubs_;
   std::vector<std::pair<TPlayer*, TPlayer>> players_;
 };
@@ -107,7 +113,7 @@ double Seconds(BenchClock::duration elapsed) {
 }
 
 void RunMatches(benchmark::State& state, const std::vector<TGame*>& games) {
-  const DaySnapshot snapshot(games);
+  DaySnapshot snapshot(games);
   PlayDay(games);
   const std::int64_t draws = DrawsBetween(snapshot.Random(), GameRandom());
   const auto matches = static_cast<double>(games.size());

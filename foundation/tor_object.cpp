@@ -35,18 +35,7 @@ void TTorObject::AddPlainTo(ListControl& control, std::int32_t columns) const {
   control.Items().Add(Describe(columns));
 }
 
-namespace {
-[[noreturn]] void ListError() { throw std::out_of_range("\xCDndice da lista fora dos limites"); }
-
-void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) ListError();
-}
-}  // namespace
-
-Handle TTorList::Items(int index) const {
-  CheckIndex(index, Count());
-  return items_[static_cast<std::size_t>(index)];
-}
+void TTorList::IndexError() { throw std::out_of_range("\xCDndice da lista fora dos limites"); }
 
 void TTorList::Put(int index, Handle item) {
   CheckIndex(index, Count());
@@ -59,7 +48,7 @@ int TTorList::Add(Handle item) {
 }
 
 void TTorList::Insert(int index, Handle item) {
-  if (index < 0 || index > Count()) ListError();
+  if (index < 0 || index > Count()) IndexError();
   items_.insert(items_.begin() + index, item);
 }
 

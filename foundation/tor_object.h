@@ -39,7 +39,11 @@ using BetterFunc = std::function<bool(Handle, Handle)>;
 class TTorList : public TTorObject {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
-  Handle Items(int index) const;  // throws std::out_of_range outside 0..Count-1
+  // Throws std::out_of_range outside 0..Count-1.
+  Handle Items(int index) const {
+    if (index < 0 || index >= Count()) IndexError();
+    return items_[static_cast<std::size_t>(index)];
+  }
   void Put(int index, Handle item);
   // Virtual, so a limited list handed on as a plain list keeps its limit.
   virtual int Add(Handle item);
@@ -65,6 +69,12 @@ class TTorList : public TTorObject {
 
  protected:
   std::vector<Handle> items_;
+
+ private:
+  [[noreturn]] static void IndexError();
+  static void CheckIndex(int index, int count) {
+    if (index < 0 || index >= count) IndexError();
+  }
 };
 
 // Keeps only its newest `Limit` items (no limit when 0 or less).

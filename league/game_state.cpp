@@ -2,10 +2,13 @@
 
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "foundation/settings.h"
+#include "league/calendar.h"
 #include "league/coach.h"
 #include "league/division.h"
+#include "league/game.h"
 #include "league/player.h"
 #include "league/team.h"
 
@@ -42,6 +45,33 @@ std::int16_t GameState::NextObjectId() {
         "O jogo n\xE3o pode criar mais objectos: os n\xFAmeros de identifica\xE7\xE3o "
         "esgotaram-se");
   return NextId++;
+}
+
+std::size_t GameState::FreeDroppedRecords() {
+  std::unordered_set<const TTorObject*> held;
+  held.reserve(records_.size());
+  const auto hold = [&held](const TTorList& list) {
+    for (const Handle item : list.Handles()) held.insert(item);
+  };
+  hold(LastWinners);
+  hold(LastTransfers);
+  hold(Lashes);
+  if (DayGames != nullptr) {
+    hold(*DayGames);
+    ForEachItem<const TGame>(*DayGames, [&hold](const TGame& game) { hold(game.Events); });
+  }
+  // Every club and coach the game owns, in a list or not.
+  for (const std::unique_ptr<TTorObject>& object : objects_) {
+    if (const auto* club = dynamic_cast<const TTeam*>(object.get())) {
+      hold(club->Events);
+      hold(*club->Calendar);
+    } else if (const auto* coach = dynamic_cast<const TCoach*>(object.get())) {
+      hold(coach->History);
+    }
+  }
+  return std::erase_if(records_, [&held](const std::unique_ptr<TTorObject>& record) {
+    return !held.contains(record.get());
+  });
 }
 
 TTeam* GameState::FindTeam(std::int16_t kind, std::int32_t id) {

@@ -1,6 +1,7 @@
 // The club's and the squad's side of the match minute model.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "foundation/utilities.h"
@@ -61,6 +62,11 @@ TPlayer* LastOnPitch(const TListOfPlayers& squad) {
   return nullptr;
 }
 
+// The four line strengths compared in one go.
+bool SameLines(const std::array<std::int16_t, 4>& a, const std::array<std::int16_t, 4>& b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 // How well each line of the club gets the ball past the opponent's lines,
 // times the club's form.
 long double OpenPlayChanceOf(const std::array<std::int16_t, 4>& own,
@@ -102,8 +108,8 @@ TPlayer* TListOfPlayers::PickWeighted(std::int16_t mode, std::int16_t filter) co
 long double TTeam::ChanceFromOpenPlay(const TTeam& opponent) {
   OpenPlayChance& last = openPlay_;
   const long double form = Form.Value();
-  if (!last.Known || last.Own != LineStrength || last.Opponent != opponent.LineStrength ||
-      last.Form != form) {
+  if (!last.Known || !SameLines(last.Own, LineStrength) ||
+      !SameLines(last.Opponent, opponent.LineStrength) || last.Form != form) {
     last = {true, LineStrength, opponent.LineStrength, form,
             OpenPlayChanceOf(LineStrength, opponent.LineStrength, form)};
   }
