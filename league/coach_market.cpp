@@ -1,6 +1,9 @@
 #include "league/coach_market.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/settings.h"
 #include "league/coach.h"
@@ -29,14 +32,42 @@ bool Has(CoachSearchFlags flags, CoachSearchFlags flag) { return (flags & flag) 
 // The rules of a search, in the order they overrule each other: the club
 // of a coach decides whether he may be hired at all, and a human is then
 // struck out when humans are excluded or his club plays in the pool.
-bool IsCandidate(const TCoach& coach, const TTeam* club, const TTeam& hiringClub,
+bool IsCandidate(const TCoach& coach, const TTeam* club, std::int16_t hiringAverageSkill,
                  CoachSearchFlags flags) {
   if (coach.Human != 0 &&
       (Has(flags, NoHumanCoaches) || (club != nullptr && club->InLowestDivision())))
     return false;
   if (club == nullptr) return Has(flags, HireFreeCoaches);
-  return Has(flags, PoachCoaches) && club->IsCoachCandidate(hiringClub);
+  return Has(flags, PoachCoaches) && club->IsCoachCandidate(hiringAverageSkill);
 }
+
+// Every coach's club as FindTeam(2, his id) finds it, the first club of
+// AllTeams whose coach has that id, looked up once for a whole search rather
+// than by a walk of the clubs for each coach.
+class CoachedClubs {
+ public:
+  CoachedClubs() {
+    TListOfTeams& clubs = Game().AllTeams;
+    clubs.Pack();  // as FindTeam packs it
+    ForEachItem<TTeam>(clubs, [this](TTeam& club) {
+      if (club.Coach != nullptr) clubs_.emplace_back(club.Coach->Id, &club);
+    });
+    // Stable, so that of clubs with the same coach id the first stays first.
+    std::stable_sort(clubs_.begin(), clubs_.end(), ById);
+  }
+
+  TTeam* Of(const TCoach& coach) const {
+    const auto found =
+        std::lower_bound(clubs_.begin(), clubs_.end(), Entry{coach.Id, nullptr}, ById);
+    return found != clubs_.end() && found->first == coach.Id ? found->second : nullptr;
+  }
+
+ private:
+  using Entry = std::pair<std::int16_t, TTeam*>;
+  static bool ById(const Entry& a, const Entry& b) { return a.first < b.first; }
+
+  std::vector<Entry> clubs_;
+};
 
 bool ReportsChange(const TCoach& sacked, const TCoach& hired) {
   if (viewPsychologicalLashes == 2) return true;
@@ -74,15 +105,22 @@ bool TTeam::InLowestDivision() const {
 }
 
 bool TTeam::IsCoachCandidate(const TTeam& hiringClub) const {
-  const int gap = hiringClub.AverageSkill() - AverageSkill();
-  return Form.Value() >= kPoachableForm && gap >= kSmallestSkillGap && gap <= kLargestSkillGap;
+  return IsCoachCandidate(hiringClub.AverageSkill());
+}
+
+bool TTeam::IsCoachCandidate(std::int16_t hiringAverageSkill) const {
+  if (Form.Value() < kPoachableForm) return false;
+  const int gap = hiringAverageSkill - AverageSkill();
+  return gap >= kSmallestSkillGap && gap <= kLargestSkillGap;
 }
 
 TCoach* TTeam::FindNewCoach(CoachSearchFlags flags) {
   if (InLowestDivision() || Game().CurrentRound == kLeagueRounds) flags |= NoHumanCoaches;
+  const CoachedClubs coached;
+  const std::int16_t average = AverageSkill();
   TListOfCoaches candidates;
   ForEachItem<TCoach>(Game().Coaches, [&](TCoach& coach) {
-    if (IsCandidate(coach, FindTeam(2, coach.Id), *this, flags)) candidates.Add(&coach);
+    if (IsCandidate(coach, coached.Of(coach), average, flags)) candidates.Add(&coach);
   });
   SortList(candidates, Has(flags, HireFreeCoaches) ? HumanCoachFirstOrder : CoachRankingOrder);
   // Offered in order of merit until someone takes the job.

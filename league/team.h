@@ -185,8 +185,10 @@ class TTeam : public TTorObject {
   void ChangeCoach(CoachSearchFlags flags);
   // The coach who accepted the club's job offer, or nil.
   TCoach* FindNewCoach(CoachSearchFlags flags);
-  // This club's successful coach may be hired away by the stronger club.
+  // This club's successful coach may be hired away by the stronger club,
+  // given by its club or by its average skill.
   bool IsCoachCandidate(const TTeam& hiringClub) const;
+  bool IsCoachCandidate(std::int16_t hiringAverageSkill) const;
   // The club plays in the pool division.
   bool InLowestDivision() const;
 
