@@ -108,8 +108,9 @@ std::int32_t RoundAskingPrice(std::int32_t price) {
 
 std::int32_t WageDemand(long double priceIndex, const TPlayer& player) {
   const std::int64_t unit = MoneyUnit();
+  static const long double kThousandFactor = Power(1000.0L, 0.04L);
   const long double wish = std::sqrt(priceIndex) * unit * InflationLevel * 35.0L *
-                           Power(player.Skill, 1.04L) * Power(1000.0L, 0.04L);
+                           SkillPower(player.Skill) * kThousandFactor;
   std::int64_t demand = RoundToFiftyUnits(wish);
   demand = std::max(demand, 50 * unit);
   demand = std::min(demand, 50000 * unit);
@@ -160,7 +161,8 @@ long double TTeam::ValueToBuyer(const TPlayer& player) const {
   long double value = FourthRoot(
       static_cast<long double>(player.Skill) / (average + 5) * (wanted.Wanted.at(position) + 1) /
       (PositionCounts.at(position) + 1) * wanted.TargetSize / (SquadSize + 1));
-  value *= Power(average, 0.1L);
+  static const SkillPowers averageWeights(0.1L);
+  value *= averageWeights(average);
   if (position == PlayerPosition::Goalkeeper && PositionCounts[position] == 1) value *= 1.5L;
   long double factor = NationalityFactor(player, *this);
   if (player.Attr.Star != 0) factor *= 1.1L;
