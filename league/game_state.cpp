@@ -1,8 +1,9 @@
 #include "league/game_state.h"
 
+#include <bit>
+#include <functional>
 #include <limits>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "foundation/settings.h"
 #include "league/calendar.h"
@@ -17,6 +18,41 @@ std::unique_ptr<GameState>& RunningGame() {
   static std::unique_ptr<GameState> game = std::make_unique<GameState>();
   return game;
 }
+
+// The records some list holds, as a set of addresses with open addressing:
+// a season end asks it tens of thousands of times.
+class HeldRecords {
+ public:
+  // At most half the slots are ever taken, so every probe ends.
+  explicit HeldRecords(const std::vector<const TTorObject*>& records)
+      : slots_(std::bit_ceil(2 * records.size() + 2), nullptr),
+        shift_(std::numeric_limits<std::size_t>::digits - std::countr_zero(slots_.size())) {
+    for (const TTorObject* record : records) Add(record);
+  }
+
+  bool Contains(const TTorObject* record) const {
+    for (std::size_t slot = Slot(record); slots_[slot] != nullptr; slot = (slot + 1) & Mask())
+      if (slots_[slot] == record) return true;
+    return false;
+  }
+
+ private:
+  void Add(const TTorObject* record) {
+    if (record == nullptr) return;
+    std::size_t slot = Slot(record);
+    while (slots_[slot] != nullptr && slots_[slot] != record) slot = (slot + 1) & Mask();
+    slots_[slot] = record;
+  }
+  std::size_t Mask() const { return slots_.size() - 1; }
+  // Fibonacci hashing: the top bits of the address times 2^64 / golden ratio.
+  std::size_t Slot(const TTorObject* record) const {
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((std::hash<const TTorObject*>{}(record)*kSpread) >> shift_);
+  }
+
+  std::vector<const TTorObject*> slots_;
+  int shift_;
+};
 
 bool SquadHoldsPlayerId(const TTeam& team, std::int32_t id) {
   for (Handle item : team.Squad.Handles())
@@ -48,10 +84,9 @@ std::int16_t GameState::NextObjectId() {
 }
 
 std::size_t GameState::FreeDroppedRecords() {
-  std::unordered_set<const TTorObject*> held;
-  held.reserve(records_.size());
-  const auto hold = [&held](const TTorList& list) {
-    for (const Handle item : list.Handles()) held.insert(item);
+  std::vector<const TTorObject*> handles;
+  const auto hold = [&handles](const TTorList& list) {
+    handles.insert(handles.end(), list.Handles().begin(), list.Handles().end());
   };
   hold(LastWinners);
   hold(LastTransfers);
@@ -60,17 +95,14 @@ std::size_t GameState::FreeDroppedRecords() {
     hold(*DayGames);
     ForEachItem<const TGame>(*DayGames, [&hold](const TGame& game) { hold(game.Events); });
   }
-  // Every club and coach the game owns, in a list or not.
-  for (const std::unique_ptr<TTorObject>& object : objects_) {
-    if (const auto* club = dynamic_cast<const TTeam*>(object.get())) {
-      hold(club->Events);
-      hold(*club->Calendar);
-    } else if (const auto* coach = dynamic_cast<const TCoach*>(object.get())) {
-      hold(coach->History);
-    }
+  for (const TTeam* club : clubs_) {
+    hold(club->Events);
+    hold(*club->Calendar);
   }
+  for (const TCoach* coach : coaches_) hold(coach->History);
+  const HeldRecords held(handles);
   return std::erase_if(records_, [&held](const std::unique_ptr<TTorObject>& record) {
-    return !held.contains(record.get());
+    return !held.Contains(record.get());
   });
 }
 

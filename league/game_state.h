@@ -53,6 +53,8 @@ class GameState {
   template <class T>
   T* Adopt(std::unique_ptr<T> object) {
     T* handle = object.get();
+    if constexpr (std::is_same_v<T, TTeam>) clubs_.push_back(handle);
+    if constexpr (std::is_same_v<T, TCoach>) coaches_.push_back(handle);
     if constexpr (kDroppedRecord<T>)
       records_.push_back(std::move(object));
     else
@@ -105,6 +107,10 @@ class GameState {
  private:
   std::vector<std::unique_ptr<TTorObject>> objects_;
   std::vector<std::unique_ptr<TTorObject>> records_;  // kDroppedRecord objects
+  // Every club and coach among the objects, in a list or not: what they hold
+  // keeps records.
+  std::vector<const TTeam*> clubs_;
+  std::vector<const TCoach*> coaches_;
 };
 
 // The running game. Every Part of the engine reaches the game through it.
