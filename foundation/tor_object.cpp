@@ -132,13 +132,6 @@ int TTorLimitedList::Add(Handle item) {
   return Count() - 1;
 }
 
-void SortList(TTorList& list, const InOrderFunc& inOrder) {
-  const int n = list.Count();
-  for (int i = 1; i < n; ++i)
-    for (int j = n - 1; j >= i; --j)
-      if (!inOrder(list.Items(j - 1), list.Items(j))) list.Exchange(j - 1, j);
-}
-
 Handle BestOf(const TTorList& list, const BetterFunc& better) {
   Handle best = nullptr;
   for (int i = 0; i < list.Count(); ++i) {
@@ -149,11 +142,11 @@ Handle BestOf(const TTorList& list, const BetterFunc& better) {
 }
 
 void ShuffleList(TTorList& list) {
+  std::vector<Handle>& items = list.items_;
   const int count = list.Count();
   for (int step = 0; step < 3 * count; ++step) {
-    const int k = Random(count);
-    const Handle item = list.Items(k);
-    list.Delete(k);
-    list.Add(item);
+    // The item drawn goes to the end; those behind it move up one place.
+    const auto k = static_cast<std::ptrdiff_t>(Random(count));
+    std::rotate(items.begin() + k, items.begin() + k + 1, items.end());
   }
 }

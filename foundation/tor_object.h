@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/strings.h"
@@ -71,6 +72,10 @@ class TTorList : public TTorObject {
   std::vector<Handle> items_;
 
  private:
+  template <class InOrder>
+  friend void SortList(TTorList& list, InOrder inOrder);
+  friend void ShuffleList(TTorList& list);
+
   [[noreturn]] static void IndexError();
   static void CheckIndex(int index, int count) {
     if (index < 0 || index >= count) IndexError();
@@ -90,7 +95,16 @@ class TTorLimitedList : public TTorList {
 class RandomGenerator;
 
 // Exchange sort exactly as the game has always sorted: equal neighbours that
-// InOrder refuses change places at every comparison.
-void SortList(TTorList& list, const InOrderFunc& inOrder);
+// InOrder refuses change places at every comparison. InOrder(earlier, later)
+// answers whether two neighbours may stay in this order; it is called
+// directly, the list's storage read in place.
+template <class InOrder>
+void SortList(TTorList& list, InOrder inOrder) {
+  std::vector<Handle>& items = list.items_;
+  const std::size_t n = items.size();
+  for (std::size_t i = 1; i < n; ++i)
+    for (std::size_t j = n - 1; j >= i; --j)
+      if (!inOrder(items[j - 1], items[j])) std::swap(items[j - 1], items[j]);
+}
 Handle BestOf(const TTorList& list, const BetterFunc& better);
 void ShuffleList(TTorList& list);
