@@ -239,6 +239,9 @@ class TTeam : public TTorObject {
   };
   long double ChanceFromOpenPlay(const TTeam& opponent);
 
+  // ValueToBuyer with the club's average skill already worked out.
+  long double ValueToBuyer(const TPlayer& player, std::int16_t average) const;
+
   // The branches of BeforeGame; `forcedSale` is the player it offered
   // because of negative cash, or nil.
   void HumanPreMatch(TGame& match, std::int16_t round);

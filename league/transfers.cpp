@@ -155,7 +155,10 @@ bool TTeam::OfferForSale(TPlayer& player, std::int32_t price) {
 }
 
 long double TTeam::ValueToBuyer(const TPlayer& player) const {
-  const std::int16_t average = AverageSkill();
+  return ValueToBuyer(player, AverageSkill());
+}
+
+long double TTeam::ValueToBuyer(const TPlayer& player, std::int16_t average) const {
   const SquadComposition& wanted = SquadCompositionFor(average);
   const std::uint8_t position = player.Attr.Position;
   long double value = FourthRoot(
@@ -188,10 +191,10 @@ long double TTeam::Worth(const TPlayer& player) const {
 
 std::int32_t TTeam::MaxBid(const TPlayer& player, std::int32_t salary) const {
   const std::uint8_t position = player.Attr.Position;
+  const std::int16_t average = AverageSkill();
   // A club with exactly the wanted number in his position bids nothing.
-  if (PositionCounts.at(position) == SquadCompositionFor(AverageSkill()).Wanted.at(position))
-    return 0;
-  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player);
+  if (PositionCounts.at(position) == SquadCompositionFor(average).Wanted.at(position)) return 0;
+  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player, average);
   const long double wages = WageBill();
   const Real48 reserve = (Cash - bid.Value()) / (wages + 1 + salary);
   if (reserve.Value() < 3.0L)
