@@ -3,13 +3,22 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/bitmap.h"
 #include "platform/qt_support.h"
 
-TCanvas::TCanvas(QImage* target, std::function<void()> changed)
+namespace {
+// The box of a figure drawn from (left, top) to (right, bottom), with room
+// for its outline.
+TRect Outlined(int left, int top, int right, int bottom, int reach) {
+  return Rect(left - reach, top - reach, right + reach, bottom + reach);
+}
+}  // namespace
+
+TCanvas::TCanvas(QImage* target, std::function<void(const TRect&)> changed)
     : target_(target), changed_(std::move(changed)) {
   font_.SetColor(clBlack);
 }
@@ -62,8 +71,16 @@ QPainter& TCanvas::Painter(bool forText) const {
   return painter;
 }
 
-void TCanvas::Changed() {
-  if (notify_ && changed_) changed_();
+void TCanvas::Changed(const TRect& touched) {
+  if (!notify_ || !changed_) return;
+  TRect shown = touched;
+  if (clipped_) {
+    shown.Left = std::max(shown.Left, clip_.Left);
+    shown.Top = std::max(shown.Top, clip_.Top);
+    shown.Right = std::min(shown.Right, clip_.Right);
+    shown.Bottom = std::min(shown.Bottom, clip_.Bottom);
+  }
+  if (shown.Width() > 0 && shown.Height() > 0) changed_(shown);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -87,19 +104,21 @@ void TCanvas::LineTo(int x, int y) {
     }
   }
   Painter().drawLine(QPointF(from.X, from.Y), QPointF(std::round(endX), std::round(endY)));
-  Changed();
+  const int reach = PenReach();
+  Changed(Rect(std::min(from.X, x) - reach, std::min(from.Y, y) - reach,
+               std::max(from.X, x) + reach + 1, std::max(from.Y, y) + reach + 1));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (target_ == nullptr || right <= left || bottom <= top) return;
   Painter().drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-  Changed();
+  Changed(Outlined(left, top, right, bottom, PenReach()));
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (target_ == nullptr || right <= left || bottom <= top) return;
   Painter().drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-  Changed();
+  Changed(Outlined(left, top, right, bottom, PenReach()));
 }
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -118,7 +137,7 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16));
   };
   Painter().drawPie(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), sixteenths(start), sixteenths(span));
-  Changed();
+  Changed(Outlined(x1, y1, x2, y2, PenReach()));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -126,7 +145,7 @@ void TCanvas::FillRect(const TRect& rect) {
   if (brush_.Style == BrushStyle::bsClear) return;
   Painter().fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
                      ToQColor(brush_.Color));
-  Changed();
+  Changed(rect);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -140,7 +159,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     Painter().fillRect(QRect(x, y, width, metrics.height()), ToQColor(brush_.Color));
   }
   Painter(true).drawText(QPoint(x, y + metrics.ascent()), drawn);
-  Changed();
+  // Glyphs may reach a little beyond their advances and their line.
+  const int overhang = metrics.height();
+  Changed(Rect(x - overhang, y - 2, x + width + overhang, y + metrics.height() + 2));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -154,13 +175,13 @@ int TCanvas::TextHeight(const std::string& /*text*/) const {
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (target_ == nullptr || bitmap.Empty()) return;
   Painter().drawImage(QPoint(x, y), bitmap.Image());
-  Changed();
+  Changed(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()));
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap) {
   if (target_ == nullptr || bitmap.Empty()) return;
   Painter().drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), bitmap.Image());
-  Changed();
+  Changed(rect);
 }
 
 void TCanvas::SetClipRect(const TRect& rect) {

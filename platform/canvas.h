@@ -37,8 +37,9 @@ struct TBrush {
 class TCanvas {
  public:
   // Draws on `target` (owned by the caller, which may replace it with
-  // SetTarget); `changed` runs after each drawing so the owner can show it.
-  explicit TCanvas(QImage* target = nullptr, std::function<void()> changed = {});
+  // SetTarget); `changed` runs after each drawing with the rectangle it may
+  // have touched, so the owner can show just that part.
+  explicit TCanvas(QImage* target = nullptr, std::function<void(const TRect&)> changed = {});
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
@@ -86,10 +87,14 @@ class TCanvas {
 
  private:
   QPainter& Painter(bool forText = false) const;
-  void Changed();
+  // `touched` holds every pixel the drawing may have set; only the part
+  // inside the clipping rectangle is reported.
+  void Changed(const TRect& touched);
+  // The pixels a pen line or outline may reach beyond the figure's box.
+  int PenReach() const { return pen_.Width / 2 + 1; }
 
   QImage* target_;
-  std::function<void()> changed_;
+  std::function<void(const TRect&)> changed_;
   mutable std::unique_ptr<QPainter> painter_;
   TPen pen_;
   TBrush brush_;

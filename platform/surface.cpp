@@ -6,11 +6,13 @@
 
 #include "platform/qt_support.h"
 
-Surface::Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint)
+Surface::Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint,
+                 std::function<TPoint()> origin)
     : widget_(widget),
       background_(std::move(background)),
       paint_(std::move(paint)),
-      canvas_(&image_, [this] { widget_->update(); }) {}
+      origin_(std::move(origin)),
+      canvas_(&image_, [this](const TRect& touched) { Changed(touched); }) {}
 
 Surface::~Surface() {
   *alive_ = false;
@@ -65,6 +67,12 @@ void Surface::PaintNow() {
   canvas_.Flush();
   painting_ = false;
   widget_->update();
+}
+
+void Surface::Changed(const TRect& touched) {
+  const TPoint origin = origin_ ? origin_() : TPoint{};
+  widget_->update(origin.X + touched.Left, origin.Y + touched.Top, touched.Width(),
+                  touched.Height());
 }
 
 void Surface::Show(QPainter& painter) {
