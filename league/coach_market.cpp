@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <limits>
 #include <vector>
 
 #include "foundation/settings.h"
@@ -43,30 +43,38 @@ bool IsCandidate(const TCoach& coach, const TTeam* club, std::int16_t hiringAver
 
 // Every coach's club as FindTeam(2, his id) finds it, the first club of
 // AllTeams whose coach has that id, looked up once for a whole search rather
-// than by a walk of the clubs for each coach.
+// than by a walk of the clubs for each coach: a table by coach id, from the
+// lowest id of the clubs' coaches to the highest.
 class CoachedClubs {
  public:
   CoachedClubs() {
     TListOfTeams& clubs = Game().AllTeams;
     clubs.Pack();  // as FindTeam packs it
-    ForEachItem<TTeam>(clubs, [this](TTeam& club) {
-      if (club.Coach != nullptr) clubs_.emplace_back(club.Coach->Id, &club);
+    int highest = std::numeric_limits<std::int16_t>::min();
+    ForEachItem<const TTeam>(clubs, [this, &highest](const TTeam& club) {
+      if (club.Coach == nullptr) return;
+      lowest_ = std::min<int>(lowest_, club.Coach->Id);
+      highest = std::max<int>(highest, club.Coach->Id);
     });
-    // Stable, so that of clubs with the same coach id the first stays first.
-    std::stable_sort(clubs_.begin(), clubs_.end(), ById);
+    if (highest < lowest_) return;
+    clubs_.assign(static_cast<std::size_t>(highest - lowest_ + 1), nullptr);
+    ForEachItem<TTeam>(clubs, [this](TTeam& club) {
+      if (club.Coach == nullptr) return;
+      TTeam*& entry = clubs_[Slot(club.Coach->Id)];
+      if (entry == nullptr) entry = &club;
+    });
   }
 
   TTeam* Of(const TCoach& coach) const {
-    const auto found =
-        std::lower_bound(clubs_.begin(), clubs_.end(), Entry{coach.Id, nullptr}, ById);
-    return found != clubs_.end() && found->first == coach.Id ? found->second : nullptr;
+    if (coach.Id < lowest_ || Slot(coach.Id) >= clubs_.size()) return nullptr;
+    return clubs_[Slot(coach.Id)];
   }
 
  private:
-  using Entry = std::pair<std::int16_t, TTeam*>;
-  static bool ById(const Entry& a, const Entry& b) { return a.first < b.first; }
+  std::size_t Slot(std::int16_t id) const { return static_cast<std::size_t>(id - lowest_); }
 
-  std::vector<Entry> clubs_;
+  int lowest_ = std::numeric_limits<std::int16_t>::max();
+  std::vector<TTeam*> clubs_;  // by coach id less lowest_
 };
 
 bool ReportsChange(const TCoach& sacked, const TCoach& hired) {
