@@ -1,16 +1,46 @@
 #include "platform/canvas.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/bitmap.h"
 #include "platform/qt_support.h"
 
+// A font as Qt draws it, with the widths of the texts measured in it. The
+// widths depend on nothing but the font and the text.
+struct TCanvas::QtFont {
+  explicit QtFont(const TFont& font) : Font(font), Qt(ToQFont(font)), Metrics(Qt) {}
+
+  bool Draws(const TFont& font) const {
+    return font.Name() == Font.Name() && font.Size() == Font.Size() && font.Bold() == Font.Bold() &&
+           font.Italic() == Font.Italic() && font.Underline() == Font.Underline();
+  }
+
+  int Width(const QString& text) {
+    constexpr std::size_t kMostWidths = 512;
+    const auto known = widths.find(text);
+    if (known != widths.end()) return known->second;
+    if (widths.size() >= kMostWidths) widths.clear();
+    return widths[text] = Metrics.horizontalAdvance(text);
+  }
+
+  TFont Font;
+  QFont Qt;
+  QFontMetrics Metrics;
+  std::unordered_map<QString, int> widths;
+};
+
 namespace {
+constexpr std::size_t kQtFonts = 8;
+
 // The box of a figure drawn from (left, top) to (right, bottom), with room
 // for its outline.
 TRect Outlined(int left, int top, int right, int bottom, int reach) {
@@ -24,6 +54,13 @@ TCanvas::TCanvas(QImage* target, std::function<void(const TRect&)> changed)
 }
 
 TCanvas::~TCanvas() { Flush(); }
+
+TCanvas::QtFont& TCanvas::CurrentQtFont() const {
+  for (auto font = qtFonts_.rbegin(); font != qtFonts_.rend(); ++font)
+    if ((*font)->Draws(font_)) return **font;
+  if (qtFonts_.size() >= kQtFonts) qtFonts_.erase(qtFonts_.begin());
+  return *qtFonts_.emplace_back(std::make_unique<QtFont>(font_));
+}
 
 void TCanvas::SetTarget(QImage* target) {
   Flush();
@@ -46,7 +83,7 @@ QPainter& TCanvas::Painter(bool forText) const {
     painter.setClipping(false);
   }
   if (forText) {
-    painter.setFont(ToQFont(font_));
+    painter.setFont(CurrentQtFont().Qt);
     painter.setPen(ToQColor(font_.Color()));
     painter.setBrush(Qt::NoBrush);
     return painter;
@@ -149,10 +186,10 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const QFont qfont = ToQFont(font_);
-  const QFontMetrics metrics(qfont);
+  QtFont& font = CurrentQtFont();
+  const QFontMetrics& metrics = font.Metrics;
   const QString drawn = ToDrawnText(text, font_);
-  const int width = metrics.horizontalAdvance(drawn);
+  const int width = font.Width(drawn);
   penPos_ = {x + width, y};
   if (target_ == nullptr || text.empty()) return;
   if (brush_.Style == BrushStyle::bsSolid) {
@@ -165,11 +202,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-  return QFontMetrics(ToQFont(font_)).horizontalAdvance(ToDrawnText(text, font_));
+  return CurrentQtFont().Width(ToDrawnText(text, font_));
 }
 
 int TCanvas::TextHeight(const std::string& /*text*/) const {
-  return QFontMetrics(ToQFont(font_)).height();
+  return CurrentQtFont().Metrics.height();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

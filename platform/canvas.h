@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/colors.h"
 #include "platform/font.h"
@@ -86,6 +87,10 @@ class TCanvas {
   void SetNotify(bool notify) { notify_ = notify; }
 
  private:
+  struct QtFont;
+  // The Qt font, metrics and text widths of the current font, kept for the
+  // last few fonts drawn with: a row of text switches between a handful.
+  QtFont& CurrentQtFont() const;
   QPainter& Painter(bool forText = false) const;
   // `touched` holds every pixel the drawing may have set; only the part
   // inside the clipping rectangle is reported.
@@ -96,6 +101,7 @@ class TCanvas {
   QImage* target_;
   std::function<void(const TRect&)> changed_;
   mutable std::unique_ptr<QPainter> painter_;
+  mutable std::vector<std::unique_ptr<QtFont>> qtFonts_;  // the latest last
   TPen pen_;
   TBrush brush_;
   TFont font_;
