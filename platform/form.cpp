@@ -39,7 +39,7 @@ class FormWidget : public QDialog {
     for (const QRect& bare : event->region().subtracted(image))
       painter.fillRect(bare, ToQColor(form_->Color()));
     painter.translate(image.topLeft());
-    form_->BackingSurface().Show(painter);
+    form_->BackingSurface().Show(painter, event->rect().translated(-image.topLeft()));
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();

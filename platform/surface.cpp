@@ -75,7 +75,15 @@ void Surface::Changed(const TRect& touched) {
                   touched.Height());
 }
 
-void Surface::Show(QPainter& painter) {
+void Surface::Show(QPainter& painter, const QRect& exposed) {
   canvas_.Flush();
-  painter.drawImage(0, 0, image_);
+  const QRect shown = exposed.isNull() ? image_.rect() : exposed.intersected(image_.rect());
+  // In bands of a few rows: Qt hands the copy of a larger piece to its
+  // thread pool, whose wake-ups take longer than copying a whole window.
+  constexpr int kBandRows = 32;
+  for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+    const QRect band(shown.left(), top, shown.width(),
+                     std::min(kBandRows, shown.bottom() + 1 - top));
+    painter.drawImage(band.topLeft(), image_, band);
+  }
 }

@@ -4,6 +4,7 @@
 // with its canvas and the OnPaint cycle.
 
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -31,8 +32,9 @@ class Surface {
   // Erases and repaints now when a repaint is pending.
   void PaintIfDirty();
   bool Dirty() const { return dirty_; }
-  // Shows the image (from the widget's paint event).
-  void Show(QPainter& painter);
+  // Shows the image (from the widget's paint event); only its part
+  // `exposed` (in the image's pixels) when that is given.
+  void Show(QPainter& painter, const QRect& exposed = {});
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 
