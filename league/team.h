@@ -165,6 +165,9 @@ class TTeam : public TTorObject {
   // The most the club, as a computer buyer, offers in an auction for the
   // player, who would earn `salary`; never negative.
   std::int32_t MaxBid(const TPlayer& player, std::int32_t salary) const;
+  // The same, given the NationalityRelation of the player's country to the
+  // club's (an auction looks it up once for each country).
+  std::int32_t MaxBid(const TPlayer& player, std::int32_t salary, int relation) const;
   // The club, as a buyer, may take the player from `seller`.
   bool MayBuy(const TPlayer& player, const TTeam& seller) const;
   // The price the club, as a computer seller, asks of `buyer` (or of nobody
@@ -239,8 +242,10 @@ class TTeam : public TTorObject {
   };
   long double ChanceFromOpenPlay(const TTeam& opponent);
 
-  // ValueToBuyer with the club's average skill already worked out.
-  long double ValueToBuyer(const TPlayer& player, std::int16_t average) const;
+  // ValueToBuyer with the club's average skill and the NationalityRelation of
+  // the player's country to the club's already worked out.
+  long double ValueToBuyer(const TPlayer& player, std::int16_t average, int relation) const;
+  int RelationOf(const TPlayer& player) const;
 
   // The branches of BeforeGame; `forcedSale` is the player it offered
   // because of negative cash, or nil.

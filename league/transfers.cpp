@@ -69,8 +69,8 @@ bool HasHumanCoach(const TTeam& club) { return club.Coach != nullptr && club.Coa
 
 // A buyer wants a player of his own country or country group more, the more
 // so the more foreigners he already has.
-long double NationalityFactor(const TPlayer& player, const TTeam& buyer) {
-  switch (NationalityRelation(player.Attr.Country, buyer.Attr.Country)) {
+long double NationalityFactor(int relation, const TTeam& buyer) {
+  switch (relation) {
     case SameCountry:
       return 1.5L + 0.05L * buyer.ForeignCount;
     case SameGroup:
@@ -155,10 +155,10 @@ bool TTeam::OfferForSale(TPlayer& player, std::int32_t price) {
 }
 
 long double TTeam::ValueToBuyer(const TPlayer& player) const {
-  return ValueToBuyer(player, AverageSkill());
+  return ValueToBuyer(player, AverageSkill(), RelationOf(player));
 }
 
-long double TTeam::ValueToBuyer(const TPlayer& player, std::int16_t average) const {
+long double TTeam::ValueToBuyer(const TPlayer& player, std::int16_t average, int relation) const {
   const SquadComposition& wanted = SquadCompositionFor(average);
   const std::uint8_t position = player.Attr.Position;
   long double value = FourthRoot(
@@ -167,7 +167,7 @@ long double TTeam::ValueToBuyer(const TPlayer& player, std::int16_t average) con
   static const SkillPowers averageWeights(0.1L);
   value *= averageWeights(average);
   if (position == PlayerPosition::Goalkeeper && PositionCounts[position] == 1) value *= 1.5L;
-  long double factor = NationalityFactor(player, *this);
+  long double factor = NationalityFactor(relation, *this);
   if (player.Attr.Star != 0) factor *= 1.1L;
   return value * factor;
 }
@@ -189,12 +189,20 @@ long double TTeam::Worth(const TPlayer& player) const {
   }
 }
 
+int TTeam::RelationOf(const TPlayer& player) const {
+  return NationalityRelation(player.Attr.Country, Attr.Country);
+}
+
 std::int32_t TTeam::MaxBid(const TPlayer& player, std::int32_t salary) const {
+  return MaxBid(player, salary, RelationOf(player));
+}
+
+std::int32_t TTeam::MaxBid(const TPlayer& player, std::int32_t salary, int relation) const {
   const std::uint8_t position = player.Attr.Position;
   const std::int16_t average = AverageSkill();
   // A club with exactly the wanted number in his position bids nothing.
   if (PositionCounts.at(position) == SquadCompositionFor(average).Wanted.at(position)) return 0;
-  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player, average);
+  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player, average, relation);
   const long double wages = WageBill();
   const Real48 reserve = (Cash - bid.Value()) / (wages + 1 + salary);
   if (reserve.Value() < 3.0L)
