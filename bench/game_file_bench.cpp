@@ -64,16 +64,18 @@ BENCHMARK(LoadFromMemory)->Unit(benchmark::kMillisecond);
 
 // As SaveGame writes, without its pause: the bytes to a temporary file, synced
 // and renamed over the saved game.
+void WriteSavedGameFile(const std::string& path) {
+  BinaryFile file = BinaryFile::CreateWrite(path);
+  WriteSavedGame(file, "Bench");
+  file.Commit();
+}
+
 void SaveToDisk(benchmark::State& state) {
   HeadlessUi ui;
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   const std::string path = SavedGamePath(kSavedGameName);
-  for (auto _ : state) {
-    BinaryFile file = BinaryFile::CreateWrite(path);
-    WriteSavedGame(file, "Bench");
-    file.Commit();
-  }
+  for (auto _ : state) WriteSavedGameFile(path);
   std::filesystem::remove(path);
 }
 BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond);
@@ -83,9 +85,7 @@ void LoadFromDisk(benchmark::State& state) {
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   const std::string path = SavedGamePath(kSavedGameName);
-  BinaryFile saved = BinaryFile::CreateWrite(path);
-  WriteSavedGame(saved, "Bench");
-  saved.Commit();
+  WriteSavedGameFile(path);
   for (auto _ : state) LoadSavedGame(kSavedGameName);
   std::filesystem::remove(path);
 }

@@ -112,19 +112,12 @@ void RunSeasons(benchmark::State& state, bool fresh) {
 void FirstSeason(benchmark::State& state) { RunSeasons(state, true); }
 void LaterSeason(benchmark::State& state) { RunSeasons(state, false); }
 
-BENCHMARK(FirstSeason)
-    ->Arg(34)
-    ->Arg(64)
-    ->Arg(96)
-    ->Arg(128)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(LaterSeason)
-    ->Arg(34)
-    ->Arg(64)
-    ->Arg(96)
-    ->Arg(128)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void LeagueSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int clubs : {34, 64, 96, 128}) benchmark->Arg(clubs);
+  benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FirstSeason)->Apply(LeagueSizes);
+BENCHMARK(LaterSeason)->Apply(LeagueSizes);
 
 }  // namespace
