@@ -17,6 +17,7 @@
 #include "league/history.h"
 #include "league/league_test_support.h"
 #include "league/penalty_kick.h"
+#include "league/preparation.h"
 #include "league/saved_game.h"
 #include "league/sort_orders.h"
 #include "platform/files.h"
@@ -211,13 +212,12 @@ TEST_F(GameDriverTest, PlaysAWholeSeasonAndQuitsInTheNextOne) {
 TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   driverUi.humanNames[0] = "Ana";
   std::int16_t savedRound = 0;
-  driverUi.onPreparation = [&](TGame& /*game*/, TTeam& club) {
+  driverUi.onPreparation = [&](TGame& game, TTeam& club) {
     if (driverUi.preparations.back().round != 0) return;  // the cup's ties are round 0
     savedRound = Game().CurrentRound;
-    Game().ResumeTeamId = club.Id;
-    Game().LeagueDayDone = 1;
-    SaveGame();
-    Game().QuitGame = 1;
+    SavePreparation(game, club, true);
+    EXPECT_EQ(Game().QuitGame, 1);
+    EXPECT_EQ(Game().ResumeTeamId, 0) << "cleared once the file holds it";
   };
   RunGame();
   ASSERT_GT(savedRound, 0) << "the person's club played no cup tie";
