@@ -20,18 +20,18 @@ void ClearSelection(TTeam& club) {
 }  // namespace
 
 const std::array<Formation, 12> Formations = {{
-    {"MenuSelect334", "3-3-4", 3, 3, 4},
-    {"MenuSelect343", "3-4-3", 3, 4, 3},
-    {"MenuSelect424", "4-2-4", 4, 2, 4},
-    {"MenuSelect433", "4-3-3", 4, 3, 3},
-    {"MenuSelect442", "4-4-2", 4, 4, 2},
-    {"MenuSelect451", "4-5-1", 4, 5, 1},
-    {"MenuSelect523", "5-2-3", 5, 2, 3},
-    {"MenuSelect532", "5-3-2", 5, 3, 2},
-    {"MenuSelect541", "5-4-1", 5, 4, 1},
-    {"MenuSelect550", "5-5-0", 5, 5, 0},
-    {"MenuSelect631", "6-3-1", 6, 3, 1},
-    {"MenuSelect640", "6-4-0", 6, 4, 0},
+    {"3-3-4", 3, 3, 4},
+    {"3-4-3", 3, 4, 3},
+    {"4-2-4", 4, 2, 4},
+    {"4-3-3", 4, 3, 3},
+    {"4-4-2", 4, 4, 2},
+    {"4-5-1", 4, 5, 1},
+    {"5-2-3", 5, 2, 3},
+    {"5-3-2", 5, 3, 2},
+    {"5-4-1", 5, 4, 1},
+    {"5-5-0", 5, 5, 0},
+    {"6-3-1", 6, 3, 1},
+    {"6-4-0", 6, 4, 0},
 }};
 
 bool FormationAvailable(const TTeam& club, const Formation& formation) {

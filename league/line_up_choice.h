@@ -10,7 +10,6 @@ class TTeam;
 
 // A formation of the screen's menu: one goalkeeper and these outfield lines.
 struct Formation {
-  const char* Item;     // the menu item's name
   const char* Caption;  // "3-3-4"
   std::int16_t Defenders;
   std::int16_t Midfielders;

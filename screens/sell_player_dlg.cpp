@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/country.h"
-#include "foundation/country_flag.h"
 #include "foundation/editor_team.h"
 #include "foundation/utilities.h"
 #include "foundation/wait_dlg.h"
@@ -15,7 +14,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/colors.h"
-#include "platform/file_error.h"
+#include "screens/player_view.h"
 
 namespace {
 constexpr int kClientWidth = 420;
@@ -30,10 +29,6 @@ std::int64_t TypedNumber(const std::string& text) {
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
-
-std::string Absence(const char* what, std::int16_t matches) {
-  return std::string(what) + (matches == 1 ? "1 jogo" : std::to_string(matches) + " jogos");
 }
 }  // namespace
 
@@ -160,9 +155,9 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
   textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
   textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
   textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(Absence("Suspenso por ", player.Suspension));
+  LabelSuspended.SetCaption(AbsenceText("Suspenso por ", player.Suspension));
   LabelSuspended.SetVisible(player.Suspension > 0);
-  labelInjured.SetCaption(Absence("Lesionado por ", player.Injury));
+  labelInjured.SetCaption(AbsenceText("Lesionado por ", player.Injury));
   labelInjured.SetVisible(player.Injury > 0);
   textBasePrice.SetCaption(MoneyToWords(auction_->BasePrice()));
 }
@@ -170,16 +165,10 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
 void TsellPlayerDlg::ShowCountry(const TPlayer& player) {
   const TCountry* country = FindCountry(FindBy::Code, player.Attr.Country.str());
   textPlayerCountry.SetCaption(country != nullptr ? country->Name.str() : "");
-  bitmapTeamCountry.SetVisible(false);
-  if (country == nullptr) return;
-  const std::optional<std::string> flag = FlagFileName(country->Code.str());
-  if (!flag) return;
-  try {
-    bitmapTeamCountry.LoadFromFile(*flag);
-    bitmapTeamCountry.SetVisible(true);
-  } catch (const FileError&) {
-    // A picture that does not open shows no flag.
-  }
+  if (country != nullptr)
+    ShowFlag(bitmapTeamCountry, country->Code.str());
+  else
+    bitmapTeamCountry.SetVisible(false);
 }
 
 void TsellPlayerDlg::Timer1Timer() {

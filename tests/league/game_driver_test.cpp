@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,8 +10,8 @@
 
 #include "foundation/country.h"
 #include "foundation/settings.h"
-#include "foundation/team_file_records.h"
 #include "league/coach.h"
+#include "league/default_data_folder.h"
 #include "league/division.h"
 #include "league/history.h"
 #include "league/league_test_support.h"
@@ -21,11 +20,8 @@
 #include "league/saved_game.h"
 #include "league/sort_orders.h"
 #include "platform/files.h"
-#include "platform/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::size_t kPesetas = 2;
 
@@ -44,14 +40,7 @@ class DriverUi : public ScriptedUi {
   bool SelectCountries() override {
     ++countrySelections;
     if (!countriesChosen) return false;
-    const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
-      TTeamAttr attr;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-      attr.LoadFromFile(file);
-      if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-    }
-    FindCountry(FindBy::Code, "POR")->Selected = true;
+    SelectPortugueseTeams();
     return true;
   }
   std::size_t ChooseCurrency() override {
@@ -106,20 +95,12 @@ class DriverUi : public ScriptedUi {
   std::vector<std::int16_t> dayRounds;
 };
 
-// A data folder of its own beside the default one: its country list and
-// groups, referees and team files, and an empty JOGOS for saved games; the
-// options put back afterwards.
+// A data folder of its own beside the default one; the options put back
+// afterwards.
 class GameDriverTest : public LeagueTest {
  protected:
   GameDriverTest() {
     SetGameUi(&driverUi);
-    const fs::path defaults = TORVALO_DATA_DIR;
-    for (const char* name : {"country.txe", "referee.txe"})
-      fs::copy_file(defaults / name, fs::path(data.Path()) / name);
-    fs::copy(defaults / "CTRGROUP", fs::path(data.Path()) / "CTRGROUP");
-    fs::create_directory_symlink(defaults / "EQUIPAS", fs::path(data.Path()) / "EQUIPAS");
-    fs::create_directory(fs::path(data.Path()) / "JOGOS");
-    DataDirectory = data.Path();
     ::setenv("TORVALO_SEED", "1998", 1);
     driverUi.onMatchDay = [this] {
       driverUi.dayYears.push_back(Game().SeasonYear);
@@ -137,7 +118,7 @@ class GameDriverTest : public LeagueTest {
     return SettingsIni->ReadString(section, key, "(none)");
   }
 
-  TempFolder data;
+  DefaultDataFolder data;
   DriverUi driverUi;
 
  private:

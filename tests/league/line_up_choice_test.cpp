@@ -123,8 +123,6 @@ TEST_F(LineUpChoiceTest, FormationsAreTheTwelveOfTheMenuWithTenOutfieldPlayers) 
     EXPECT_EQ(std::string(f.Caption), std::to_string(f.Defenders) + "-" +
                                           std::to_string(f.Midfielders) + "-" +
                                           std::to_string(f.Forwards));
-    EXPECT_EQ(std::string(f.Item), "MenuSelect" + std::to_string(f.Defenders) +
-                                       std::to_string(f.Midfielders) + std::to_string(f.Forwards));
   }
 }
 
