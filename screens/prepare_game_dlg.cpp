@@ -6,34 +6,24 @@
 #include <tuple>
 #include <utility>
 
-#include "foundation/about_dlg.h"
 #include "foundation/country.h"
 #include "foundation/formatted_item.h"
-#include "foundation/print_list_dlg.h"
 #include "foundation/utilities.h"
-#include "league/calendar.h"
 #include "league/coach.h"
 #include "league/currency.h"
 #include "league/division.h"
 #include "league/game.h"
 #include "league/game_state.h"
-#include "league/game_ui.h"
 #include "league/line_up_choice.h"
 #include "league/player.h"
-#include "league/player_deals.h"
 #include "league/price_formulas.h"
 #include "league/referee.h"
 #include "league/rounding.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/three_balances.h"
-#include "league/top_scorers.h"
-#include "league/transfers.h"
 #include "platform/colors.h"
 #include "platform/event.h"
-#include "platform/message_box.h"
-#include "screens/club_ui.h"
-#include "screens/options_dlg.h"
 #include "screens/player_view.h"
 
 namespace {
@@ -50,6 +40,7 @@ constexpr int kPageWidth = kSideWidth;
 constexpr int kPad = 6;
 constexpr int kRow = 18;
 constexpr int kValueLeft = 112;
+constexpr int kPlayerValueLeft = 136;
 constexpr int kButtonHeight = 26;
 
 // The squad rows: the status mark takes the row's first 20 pixels.
@@ -62,16 +53,9 @@ constexpr std::int32_t kLeagueRowColumns = TeamColLeagueRow;
 
 constexpr int kTabPages = 5;
 constexpr std::int16_t kMoraleMax = 20;
-constexpr std::int32_t kSalaryStepUnits = 50;
-constexpr std::int32_t kSalaryMaxUnits = 50000;
-
-constexpr std::int32_t kRankingColumns = 0x2F;
-constexpr std::int32_t kAcquisitionColumns = 0x4063;
 
 constexpr const char* kBosmanNote =
     "N\xE3o \xE9 considerado jogador estrangeiro, ao abrigo da Lei Bosman";
-constexpr const char* kBadPrice =
-    "O pre\xE7o de venda tem de ser um n\xFAmero inteiro entre 0 e 999999 (milhares)";
 
 // A morale gauge: the club's form on 0 to 20, in its form colour. Form can
 // take the value beyond the range, which the gauge would ignore.
@@ -93,10 +77,10 @@ bool EndsGroup(const TTeam& club, int index) {
   return player != nullptr && next != nullptr && next->Attr.Position != player->Attr.Position;
 }
 
-void PlaceRow(Label& caption, Label& value, int top, int width) {
-  caption.SetBounds(kPad, top, kValueLeft - kPad, kRow);
+void PlaceRow(Label& caption, Label& value, int top, int width, int valueLeft = kValueLeft) {
+  caption.SetBounds(kPad, top, valueLeft - kPad, kRow);
   value.SetAutoSize(false);
-  value.SetBounds(kValueLeft, top, width - kValueLeft - kPad, kRow);
+  value.SetBounds(valueLeft, top, width - valueLeft - kPad, kRow);
   value.Font().SetBold(true);
 }
 
@@ -148,6 +132,7 @@ TprepareGameDlg::TprepareGameDlg() : Form("prepareGameDlg") {
   PlaceGamePage();
   PlacePlayerPage();
   PlaceFinancesPage();
+  OKBtn.SetKind(TBitBtnKind::bkOK);
   OKBtn.SetCaption("Jogar");
   OKBtn.SetDefault(true);
   OKBtn.SetBounds((kPageWidth - 140) / 2, 100, 140, 40);
@@ -257,22 +242,25 @@ void TprepareGameDlg::PlaceGamePage() {
   PlaceRow(LabelLastResult, textLastResult, kPad, kPageWidth);
   Label5.SetCaption("\xC1rbitro");
   PlaceRow(Label5, textReferee, kPad + 24, kPageWidth);
+  // A referee's name with his country may take two lines.
+  textReferee.SetWordWrap(true);
+  textReferee.SetHeight(2 * kRow);
   textReferee.OnClick = [this] { textRefereeClick(); };
   textMoney2.SetAutoSize(false);
   textMoney2.SetWordWrap(true);
-  textMoney2.SetBounds(kPad, kPad + 54, kPageWidth - 2 * kPad, 2 * kRow + 4);
+  textMoney2.SetBounds(kPad, kPad + 64, kPageWidth - 2 * kPad, 2 * kRow + 4);
   textMoney2.OnClick = [this] { textMoney2Click(); };
   Label1.SetCaption("Moral");
-  Label1.SetBounds(kPad, kPad + 104, kValueLeft - kPad, kRow);
+  Label1.SetBounds(kPad, kPad + 112, kValueLeft - kPad, kRow);
   for (Gauge* gauge : {&gaugeMoral, &gaugeOpponentMoral}) {
     gauge->SetMaxValue(kMoraleMax);
     gauge->SetShowText(false);
     gauge->SetBackColor(clWhite);
   }
-  gaugeMoral.SetBounds(kValueLeft, kPad + 104, kPageWidth - kValueLeft - 2 * kPad, 16);
+  gaugeMoral.SetBounds(kValueLeft, kPad + 112, kPageWidth - kValueLeft - 2 * kPad, 16);
   ListBoxClassification.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   ListBoxClassification.SetItemHeight(kRowHeight);
-  ListBoxClassification.SetBounds(kPad, kPad + 136, kPageWidth - 2 * kPad, 2 * kRowHeight + 4);
+  ListBoxClassification.SetBounds(kPad, kPad + 144, kPageWidth - 2 * kPad, 2 * kRowHeight + 4);
   ListBoxClassification.Items().Add("");
   ListBoxClassification.Items().Add("");
   ListBoxClassification.OnDrawItem = [this](int index, const TRect& rect, TOwnerDrawState state) {
@@ -289,13 +277,16 @@ void TprepareGameDlg::PlacePlayerPage() {
   textSelectedPlayerCountry.SetBounds(kPad, kPad + 26, kPageWidth - 60, kRow);
 
   const int panelWidth = kPageWidth - 2 * kPad;
+  for (Control* box :
+       std::initializer_list<Control*>{&PanelPlayer, &GroupBoxHistory, &PanelPlayerSalary})
+    box->SetParentColor(true);
   PanelPlayer.SetBevelOuter(TBevelCut::bvNone);
   PanelPlayer.SetCaption("");
   PanelPlayer.SetBounds(kPad, kPad + 48, panelWidth, 2 * kRow + 100);
   labelBehaviour.SetCaption("Comportamento:");
-  PlaceRow(labelBehaviour, textPlayerBehaviour, 0, panelWidth);
+  PlaceRow(labelBehaviour, textPlayerBehaviour, 0, panelWidth, kPlayerValueLeft);
   labelSeasonGoals.SetCaption("Golos na \xE9poca:");
-  PlaceRow(labelSeasonGoals, textSeasonGoals, kRow, panelWidth);
+  PlaceRow(labelSeasonGoals, textSeasonGoals, kRow, panelWidth, kPlayerValueLeft);
   GroupBoxHistory.SetCaption("Historial");
   GroupBoxHistory.SetBounds(0, 2 * kRow + 4, panelWidth, 4 * kRow + 24);
   int top = 18;
@@ -310,7 +301,7 @@ void TprepareGameDlg::PlacePlayerPage() {
                                                  "es",
                                                  &textCareerInjuries}}) {
     caption->SetCaption(text);
-    PlaceRow(*caption, *value, top, panelWidth);
+    PlaceRow(*caption, *value, top, panelWidth, kPlayerValueLeft);
     top += kRow;
   }
 
@@ -686,249 +677,6 @@ void TprepareGameDlg::Automtico1Click() {
   ShowPage(kPageSeleccao);
   CheckSelection();
   OKBtn.SetEnabled(true);
-}
-
-// The exits.
-
-void TprepareGameDlg::Leave() {
-  MayClose = true;
-  SetModalResult(mrOk);
-}
-
-void TprepareGameDlg::OKBtnClick() {
-  ::Game().QuitGame = 0;
-  Leave();
-}
-
-void TprepareGameDlg::jogoSairClick() {
-  // A save that fails puts the marks back and ends here with its error box.
-  SavePreparation(*Game, *Team, true);
-  Leave();
-}
-
-void TprepareGameDlg::Sairsemgravar1Click() {
-  QuitWithoutSaving();
-  Leave();
-}
-
-// Windows and lists.
-
-void TprepareGameDlg::opcoesTorvaloClick() { ShowOptions(); }
-
-void TprepareGameDlg::Acerca1Click() { ShowAbout(0); }
-
-void TprepareGameDlg::treinadorHistoriaClick() {
-  if (Team->Coach != nullptr) Team->Coach->ShowHistory();
-}
-
-void TprepareGameDlg::textOpponentCoachClick() {
-  if (Opponent->Coach != nullptr) Opponent->Coach->ShowHistory();
-}
-
-void TprepareGameDlg::TreinadorGestaoClick() {
-  if (prepareGameLinks.RunCoachManager) prepareGameLinks.RunCoachManager();
-}
-
-void TprepareGameDlg::Opesindividuais1Click() {
-  if (Team->Coach != nullptr && Team->Coach->ShowProfile()) UpdatePanel(1);
-}
-
-void TprepareGameDlg::textRefereeClick() { ClubUi().ShowRefereeAid(*Game); }
-
-void TprepareGameDlg::Pediremprestimo1Click() {
-  ClubUi().RunLoan(*Team);
-  UpdatePanel(2);
-}
-
-void TprepareGameDlg::Estdio1Click() {
-  Ui().ShowStadium(*Team, Team->Stadium, true);
-  UpdatePanel(2);
-}
-
-void TprepareGameDlg::ShowBalance() {
-  if (Balances == nullptr) return;
-  Balances->LastSeason = &Team->LastSeasonAccounts;
-  Balances->EarlierSeason = &Team->EarlierSeasonAccounts;
-  ClubUi().ShowBalance(*Team, *Balances);
-  ListBoxBalance.SetItemIndex(-1);
-  Balances->LastSeason = nullptr;
-  Balances->EarlierSeason = nullptr;
-}
-
-void TprepareGameDlg::CampeonatoClassificaoClick() {
-  // The last round whose league games are played.
-  const std::int16_t round = ::Game().CurrentRound;
-  Ui().ShowLeagueTable(Game->Kind == LeagueGame ? round - 1 : round, false, Team);
-  UpdatePanel(2);
-  UpdatePanel(3);
-}
-
-void TprepareGameDlg::ListBoxClassificationClick() {
-  CampeonatoClassificaoClick();
-  UpdatePanel(3);
-}
-
-void TprepareGameDlg::OppnentPlantelBtnClick() {
-  if (!prepareGameLinks.ShowSquad) return;
-  prepareGameLinks.ShowSquad(*Opponent, nullptr, *Team);
-  UpdatePanel(2);
-  UpdatePanel(3);
-}
-
-void TprepareGameDlg::textOpponentClick() { ShowPage(kPageAdversario); }
-
-void TprepareGameDlg::textMoney2Click() { ShowPage(kPageFinancas); }
-
-void TprepareGameDlg::cancelSellBtnClick() {
-  Notebook1.SetPageIndex(kPageJogador);
-  ListBoxOfPlayers.SetFocus();
-}
-
-void TprepareGameDlg::Historial1Click() {
-  Ui().ShowObjectList(Team->Attr.LongName.str(), 0, 0, kListLastSelected, Team->Events);
-}
-
-void TprepareGameDlg::textOpponentNameClick() {
-  Ui().ShowObjectList(Opponent->Attr.LongName.str(), 0, 0, kListLastSelected, Opponent->Events);
-}
-
-void TprepareGameDlg::menuCalendrioClick() {
-  OpenSquad(SquadOfFixture(
-      Ui().ShowObjectList("Calend\xE1rio", 0, 0, kListDoubleClick, *Team->Calendar)));
-  UpdatePanel(3);
-}
-
-void TprepareGameDlg::opponentCalendarBtnClick() {
-  Ui().ShowObjectList("Calend\xE1rio", 0, 0, 0, *Opponent->Calendar);
-}
-
-void TprepareGameDlg::ltimosvencedores1Click() {
-  Ui().ShowObjectList(
-      "\xDAltimos vencedores do campeonato e da ta\xE7"
-      "a",
-      0, 0, kListWide, ::Game().LastWinners);
-}
-
-void TprepareGameDlg::coachRankingClick() {
-  TListOfCoaches& coaches = ::Game().Coaches;
-  SortList(coaches, CoachRankingOrder);
-  Ui().ShowObjectList("Ranking de Treinadores", kRankingColumns, 0, kListNumbered | kListWide,
-                      coaches);
-}
-
-void TprepareGameDlg::ltimastransferncias1Click() {
-  OpenSquad(SquadOfTransfer(Ui().ShowObjectList("\xDAltimas transfer\xEAncias", 0, 0,
-                                                kListDoubleClick | kListWide | kListLastSelected,
-                                                ::Game().LastTransfers)));
-  UpdatePanel(3);
-}
-
-void TprepareGameDlg::EquipaAquisicoes1Click() {
-  TListOfPlayers bought;
-  CollectAcquisitions(*Team, bought);
-  Ui().ShowObjectList("Jogadores adquiridos", kAcquisitionColumns, 0, 0, bought);
-}
-
-void TprepareGameDlg::campeonatoMelhoresmarcadoresClick() { OpenSquadOf(ShowTopScorers(false)); }
-
-void TprepareGameDlg::Melhoresmarcadoresdesempre1Click() { OpenSquadOf(ShowTopScorers(true)); }
-
-void TprepareGameDlg::Jogadoressobobservao1Click() {
-  if (!prepareGameLinks.ShowObservedPlayers || Team->Coach == nullptr) return;
-  OpenSquadOf(prepareGameLinks.ShowObservedPlayers(*Team->Coach));
-}
-
-void TprepareGameDlg::JogadorProcurar1Click() {
-  if (!prepareGameLinks.SearchPlayer) return;
-  OpenSquadOf(prepareGameLinks.SearchPlayer(*Team));
-}
-
-void TprepareGameDlg::OpenSquad(const std::optional<SquadChoice>& choice) {
-  if (!choice || !prepareGameLinks.ShowSquad) return;
-  prepareGameLinks.ShowSquad(*choice->Club, choice->Player, *Team);
-  UpdatePanel(2);
-}
-
-void TprepareGameDlg::OpenSquadOf(TPlayer* player) {
-  OpenSquad(SquadOfPlayer(player));
-  UpdatePanel(3);
-}
-
-// The sale and the contract.
-
-void TprepareGameDlg::ShowSaleBlock(std::int16_t code) {
-  textMessage.SetCaption(SaleBlockMessages.at(static_cast<std::size_t>(code)));
-  Notebook1.SetPageIndex(kPageMensagem);
-}
-
-void TprepareGameDlg::Vender1Click() {
-  TPlayer* player = SelectedRowPlayer();
-  if (player == nullptr) return;
-  const std::int16_t block = Team->SaleBlock(*player);
-  if (block != SaleAllowed) {
-    ShowSaleBlock(block);
-    return;
-  }
-  Notebook1.SetPageIndex(kPageVender);
-  textSellPrice.SetText("");
-  textSellPrice.SetFocus();
-}
-
-void TprepareGameDlg::sellBtnClick() {
-  TPlayer* player = SelectedRowPlayer();
-  if (player == nullptr) return;
-  const std::optional<std::int32_t> price = ParseSalePrice(textSellPrice.Text());
-  if (!price) {
-    MessageBox(kBadPrice, "Erro", MessageIcon::Warning);
-    textSellPrice.SetFocus();
-    return;
-  }
-  const SaleOutcome outcome = SellPlayer(*Team, *player, *price);
-  if (outcome == SaleOutcome::Blocked) {
-    ShowSaleBlock(Team->SaleBlock(*player));
-    return;
-  }
-  AfterDeal(outcome == SaleOutcome::Sold);
-}
-
-void TprepareGameDlg::AfterDeal(bool sold) {
-  if (sold) {
-    SelectPlayers(0, 0, 0, 0, false);
-    UpdatePanel(1);
-  }
-  OKBtn.SetEnabled(false);
-  ShowPage(kPageJogo);
-  ListBoxOfPlayers.SetFocus();
-}
-
-void TprepareGameDlg::ChangeSalaryBtnClick() {
-  if (SelectedPlayer == nullptr || SelectedPlayer->MovedThisSeason != 0) return;
-  Notebook1.SetPageIndex(kPageContrato);
-  const std::int32_t unit = ::Game().CurrentCurrency.MoneyUnit;
-  spinNewSalary.SetMinValue(kSalaryStepUnits * unit);
-  spinNewSalary.SetIncrement(kSalaryStepUnits * unit);
-  spinNewSalary.SetMaxValue(kSalaryMaxUnits * unit);
-  spinNewSalary.SetValue(SelectedPlayer->Salary);
-  labelNewSalary.SetCaption("Novo sal\xE1rio de " + SelectedPlayer->Attr.DisplayName() + ":");
-}
-
-void TprepareGameDlg::newSalaryBtnClick() {
-  TPlayer* player = SelectedPlayer;
-  if (player == nullptr) return;
-  switch (ProposeContract(*Team, *player, spinNewSalary.Value())) {
-    case ContractOutcome::Signed:
-      UpdatePanel(1);
-      UpdatePanel(2);
-      RepaintSelectedRow();
-      ListBoxOfPlayers.SetFocus();
-      break;
-    case ContractOutcome::Sold:
-      AfterDeal(true);
-      break;
-    case ContractOutcome::Unsold:
-      AfterDeal(false);
-      break;
-  }
 }
 
 void RunPrepareGame(TGame& game, TTeam& team, std::int32_t round) {
