@@ -13,12 +13,12 @@
 #include "league/team.h"
 
 namespace {
-constexpr int kClientWidth = 440;
+constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 236;
 constexpr int kMargin = 8;
-constexpr int kNotebookWidth = 330;
-constexpr int kLabelWidth = 170;
-constexpr int kComboWidth = 130;
+constexpr int kNotebookWidth = 370;
+constexpr int kLabelWidth = 160;
+constexpr int kComboWidth = 180;
 constexpr int kRow = 44;
 constexpr int kButtonWidth = 86;
 constexpr int kButtonHeight = 27;

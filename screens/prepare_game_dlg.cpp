@@ -423,9 +423,9 @@ void TprepareGameDlg::Run(TGame& game, TTeam& team, std::int32_t round) {
   ShowLastMeeting();
   ShowReferee();
   OKBtn.SetEnabled(false);
-  UpdatePanel(0);
   Balances = std::make_unique<TThreeBalances>();
   Balances->Current = &team.Accounts;
+  UpdatePanel(0);
   CheckSelection();
   CenterOnScreen(*this, kCenterOnScreen);
   for (;;) {
