@@ -1,9 +1,7 @@
 #include "league/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <ctime>
 #include <set>
 #include <string>
@@ -19,6 +17,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/failing_writes.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -141,16 +140,10 @@ TEST_F(DefaultGameSave, FailedWriteLeavesTheOldFileAndIsReported) {
   const std::vector<std::uint8_t> old = ReadWholeFile(path);
   Game().SeasonYear += 1;  // the new save would differ
 
-  // No file of this process may grow beyond a few bytes.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  EXPECT_THROW(SaveGame(), FileError);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FailingWrites failing;
+    EXPECT_THROW(SaveGame(), FileError);
+  }
 
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(ListFolder(SaveFolder(), "*"), std::vector<std::string>{"Jogo1.t98"})

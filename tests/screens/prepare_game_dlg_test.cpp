@@ -1,9 +1,7 @@
 #include "screens/prepare_game_dlg.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,6 +29,7 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league/transfers.h"
+#include "platform/failing_writes.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -57,28 +56,6 @@ class PrepareUi : public ScriptedUi {
 
   int chosenRow = -1;
   std::vector<bool> stadiums;
-};
-
-// No file of this process grows beyond a few bytes while it lives, so every
-// save fails.
-class FailingWrites {
- public:
-  FailingWrites() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit tiny = saved_;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FailingWrites() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FailingWrites(const FailingWrites&) = delete;
-  FailingWrites& operator=(const FailingWrites&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*handler_)(int);
 };
 
 // A new game of the Portuguese clubs in escudos, one human coach, round 1's
