@@ -28,7 +28,8 @@
 
 namespace {
 constexpr std::int32_t kRankingColumns = 0x2F;
-constexpr std::int32_t kAcquisitionColumns = 0x4063;
+constexpr std::int32_t kAcquisitionColumns =
+    PlayerColPosition | PlayerColName | PlayerColClub | PlayerColSkill | PlayerColCountry;
 constexpr std::int32_t kSalaryStepUnits = 50;
 constexpr std::int32_t kSalaryMaxUnits = 50000;
 constexpr const char* kBadPrice =

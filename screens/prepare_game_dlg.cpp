@@ -44,7 +44,9 @@ constexpr int kPlayerValueLeft = 136;
 constexpr int kButtonHeight = 26;
 
 // The squad rows: the status mark takes the row's first 20 pixels.
-constexpr std::int32_t kSquadColumns = 0x1CC7;
+constexpr std::int32_t kSquadColumns = PlayerColMatchStatus | PlayerColPosition | PlayerColName |
+                                       PlayerColSkill | PlayerColSuspended | PlayerColInjured |
+                                       PlayerColNationality | PlayerColSalary;
 constexpr int kStatusWidth = 20;
 constexpr int kGroupEndRowHeight = 20;
 constexpr int kRowHeight = 16;
