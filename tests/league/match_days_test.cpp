@@ -374,4 +374,23 @@ TEST_F(BuiltLeague, QuittingInThePreparationPlaysAndMovesNothing) {
   EXPECT_TRUE(ui.leagueTables.empty());
 }
 
+// A resumed league day plays the matches read from the saved game and
+// makes none again.
+TEST_F(BuiltLeague, AResumedLeagueDayPlaysOnlyTheStoredMatches) {
+  StartTheSeason();
+  Game().CurrentRound = 3;
+  const TDivision& division = *Game().Divisions->Divisions(3);
+  TTeam* home = division.TeamAt(0);
+  TTeam* away = division.TeamAt(1);
+  Game().DayGames->Add(Game().New<TGame>(LeagueGame, home, away, "Jogo", 10.0L));
+  Game().ResumeTeamId = away->Id;
+  PlayLeagueDay();
+  int played = 0;
+  ForEachItem<TTeam>(Game().AllTeams, [&played](const TTeam& club) {
+    played += club.Wins + club.Draws + club.Losses;
+  });
+  EXPECT_EQ(played, 2);
+  EXPECT_EQ(home->Wins + home->Draws + home->Losses, 1);
+}
+
 }  // namespace

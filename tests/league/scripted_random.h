@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/random.h"
@@ -22,10 +24,9 @@ class ScriptedRandom : public RandomSource {
   ScriptedRandom(const ScriptedRandom&) = delete;
   ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
-  // Appends answers to the script.
-  void Then(std::initializer_list<double> answers) {
-    answers_.insert(answers_.end(), answers.begin(), answers.end());
-  }
+  // Answers `answer` to every draw once the script is used up, where only
+  // the first draws matter.
+  void ThenAlways(double answer) { rest_ = answer; }
 
   std::int32_t Random(std::int32_t n) override {
     bounds.push_back(n);
@@ -47,6 +48,7 @@ class ScriptedRandom : public RandomSource {
 
  private:
   double Next() {
+    if (answers_.empty() && rest_) return *rest_;
     if (answers_.empty()) {
       ADD_FAILURE() << "draw " << bounds.size() << " (below " << bounds.back()
                     << ") was not scripted";
@@ -58,4 +60,5 @@ class ScriptedRandom : public RandomSource {
   }
 
   std::deque<double> answers_;
+  std::optional<double> rest_;
 };
