@@ -355,15 +355,7 @@ class BuiltLeagueRound : public LeagueTest {
 };
 
 TEST_F(BuiltLeagueRound, EveryClubIsPreparedAndEveryMatchPlayed) {
-  // Portugal's team files alone.
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-  }
-  FindCountry(FindBy::Code, "POR")->Selected = true;
+  SelectPortugueseTeamFiles();
   BuildNewGame();
   ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
   for (int d = 0; d < TListOfDivisions::kDivisions; ++d)

@@ -9,17 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/country.h"
 #include "foundation/settings.h"
-#include "foundation/team_file_records.h"
 #include "league/coach.h"
 #include "league/league_test_support.h"
 #include "league/penalty_kick.h"
 #include "league/sort_orders.h"
-#include "platform/files.h"
 #include "platform/temp_folder.h"
 
-// The currency every test game is played in.
 constexpr std::size_t kPesetas = 2;
 
 // The windows of a whole game: a new game of the Portuguese clubs, one
@@ -37,14 +33,7 @@ class DriverUi : public ScriptedUi {
   bool SelectCountries() override {
     ++countrySelections;
     if (!countriesChosen) return false;
-    const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
-      TTeamAttr attr;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-      attr.LoadFromFile(file);
-      if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-    }
-    FindCountry(FindBy::Code, "POR")->Selected = true;
+    SelectPortugueseTeamFiles();
     return true;
   }
   std::size_t ChooseCurrency() override {

@@ -54,7 +54,7 @@ class DefaultGameSave : public SavedGameTest {
   DefaultGameSave() {
     DataDirectory = TORVALO_DATA_DIR;
     LoadCountries();
-    CountPortugueseTeamFiles();
+    SelectPortugueseTeamFiles();
     Game().CurrentCurrency = CurrencyTable[1];
     GameRandom().Seed(1998);
     BuildNewGame();
@@ -79,18 +79,6 @@ class DefaultGameSave : public SavedGameTest {
     Game().ResumeTeamId = human->Id;
     Game().SavedGameName = "Jogo1";
     DataDirectory = countries.folder.Path();
-  }
-
-  static void CountPortugueseTeamFiles() {
-    const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
-      TTeamAttr attr;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-      attr.LoadFromFile(file);
-      if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-    }
-    for (int i = 0; i < Countries->Count(); ++i)
-      Countries->Country(i)->Selected = Countries->Country(i)->Code == "POR";
   }
 
   static void StartTheSeason() {

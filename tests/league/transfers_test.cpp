@@ -350,6 +350,16 @@ TEST_F(TransfersTest, AskingPriceOfAComputerSeller) {
   seller->Coach->Human = 0;
   player->SaleTried = 1;
   EXPECT_EQ(seller->AskingPrice(*player, portuguese), 0);
+
+  // On a cheap player the supplements, the same in every currency, show in
+  // full: worth 0.0863 and base value 16000 give 4831 before them.
+  player->SaleTried = 0;
+  player->Skill = 1;
+  player->Temperament = 0;
+  player->PenaltyAbility = 0;
+  EXPECT_EQ(seller->AskingPrice(*player, nullptr), 4000);
+  EXPECT_EQ(seller->AskingPrice(*player, portuguese), 55000);  // (4831 + 30000) x 1.6
+  EXPECT_EQ(seller->AskingPrice(*player, spanish), 25000);     // (4831 + 15000) x 1.3
 }
 
 TEST_F(TransfersTest, ResetFinancesCapsSalariesAtTheDemand) {
@@ -363,27 +373,6 @@ TEST_F(TransfersTest, ResetFinancesCapsSalariesAtTheDemand) {
   EXPECT_EQ(club->Players(1)->Salary, 5000);
   EXPECT_EQ(club->Players(2)->Salary, 10000);  // an injured player keeps his salary
   EXPECT_EQ(club->Cash, 0);
-}
-
-// The buyer's supplements, the same in every currency, show in full on a
-// cheap player: worth 0.0863 and base value 16000 give 4831 before them.
-TEST_F(TransfersTest, AskingPriceSupplementsOfACheapPlayer) {
-  TTeam* seller = Club({3, 8, 7, 4}, 25);
-  seller->AverageSkillCache = 25;
-  TPlayer* player = seller->Players(21);
-  player->Skill = 1;
-  player->Temperament = 0;
-  player->InjuryProneness = 0;
-  player->PenaltyAbility = 0;
-  EXPECT_EQ(seller->AskingPrice(*player, nullptr), 4000);
-  struct Case {
-    const char* buyer;
-    std::int32_t price;
-  };
-  for (const Case c : {Case{"POR", 55000}, Case{"ESP", 25000}}) {
-    EXPECT_EQ(seller->AskingPrice(*player, FreshGame::NewClub("Comprador", c.buyer)), c.price)
-        << c.buyer;  // (q + 30000) x 1.6, (q + 15000) x 1.3
-  }
 }
 
 }  // namespace
