@@ -129,7 +129,10 @@ TEST_F(MatchDays, CompleteTransfersMovesABoughtPlayerToHisBuyer) {
   TPlayer* bought = PlayerOf(*seller, 3);
   TPlayer* stays = PlayerOf(*seller, 4);
   bought->Attr.Country = "FRA";
+  // As the purchase leaves him: out of the seller's counters, still listed.
   bought->BuyerId = buyer->Id;
+  seller->RemovePlayer(bought);
+  seller->Squad.Add(bought);
   CompleteTransfers();
   EXPECT_EQ(bought->Team(), buyer);
   EXPECT_EQ(seller->Squad.IndexOf(bought), -1);
