@@ -5,7 +5,6 @@
 #include "league/game_state.h"
 #include "league/history.h"
 #include "league/new_game.h"
-#include "league/player.h"
 #include "league/team.h"
 
 namespace {
@@ -57,7 +56,6 @@ bool RemoveHumanCoach(TCoach& coach) {
 
 bool HandOverToComputer(TTeam& club) {
   if (TTeam::IsActiveHumanTeam(&club)) return false;
-  ForEachItem<TPlayer>(club.Squad, [](TPlayer& player) { player.MatchStatus = NotSelected; });
-  club.AutoSelectLineUp();
+  club.RedoAutoLineUp();
   return true;
 }

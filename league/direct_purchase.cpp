@@ -9,12 +9,11 @@
 #include "league/team.h"
 
 namespace {
-// A line-up the seller made before the sale goes on without the player: the
-// computer, who runs the seller, fills his place.
-void TakeOutOfLineUp(TTeam& seller, TPlayer& player) {
+// A seller that picked its line-up before the sale picks it again without
+// the player; the computer runs every seller.
+void TakeOutOfLineUp(TTeam& seller, const TPlayer& player) {
   if (player.MatchStatus == NotSelected) return;
-  player.MatchStatus = NotSelected;
-  seller.SelectLineUp(1, 10, 10, 10, true);
+  seller.RedoAutoLineUp();
   seller.ComputeLineStrength();
 }
 }  // namespace
