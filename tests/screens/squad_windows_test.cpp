@@ -20,10 +20,13 @@
 #include "platform/test_driver.h"
 #include "screens/balance_dlg.h"
 #include "screens/check_player_dlg.h"
+#include "screens/classification_dlg.h"
 #include "screens/coach_manager_dlg.h"
+#include "screens/journey_dlg.h"
 #include "screens/loan_dlg.h"
 #include "screens/observed_players_dlg.h"
 #include "screens/plantel_dlg.h"
+#include "screens/season_ui.h"
 #include "screens/squad_ui.h"
 
 namespace {
@@ -334,6 +337,30 @@ TEST_F(SquadWindowsTest, TheObservedListIsSortedAndClearedAndShowsPricesToTheCoa
   });
   EXPECT_EQ(squads.ShowObservedPlayers(coach), nullptr);
   EXPECT_EQ(coach.Observed.Count(), 0);
+}
+
+TEST_F(SquadWindowsTest, TheLeagueTableAndTheLiveScreenLeadHere) {
+  ModalScript script({
+      {"classificationDlg",
+       [](Form& form) {
+         auto& table = dynamic_cast<TclassificationDlg&>(form);
+         table.ListBoxDivision1.Pick(0);
+         table.GoOn();
+       }},
+      {"PlantelDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TPlantelDlg&>(form);
+         EXPECT_EQ(dlg.ShownClub(), Game().Divisions->Divisions(0)->TeamAt(0));
+         EXPECT_TRUE(dlg.findBtn.Visible()) << "the viewer was not passed on";
+         dlg.OKBtn.Click();
+       }},
+      {"coachManagerDlg",
+       [](Form& form) { dynamic_cast<TcoachManagerDlg&>(form).closeBtn.Click(); }},
+  });
+  SeasonUi().ShowLeagueTable(3, false, viewer);
+  CreatedForm(journeyDlg).RunCoachManager();
+  classificationDlg.reset();
+  journeyDlg.reset();
 }
 
 class PlayerSearchWindowTest : public SquadWindowsTest {
