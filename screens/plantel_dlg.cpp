@@ -21,7 +21,7 @@
 #include "league/transfers.h"
 #include "platform/list_items.h"
 #include "screens/club_ui.h"
-#include "screens/player_texts.h"
+#include "screens/player_details.h"
 #include "screens/squad_ui.h"
 
 namespace {
@@ -291,16 +291,9 @@ void TPlantelDlg::ListBoxOfPlayersClick() {
 }
 
 void TPlantelDlg::ShowPlayer(const TPlayer& player) {
-  textPlayerBehaviour.SetCaption(TemperamentName(player));
-  textSeasonGoals.SetCaption(std::to_string(player.SeasonGoals));
-  textHistoryGamesPlayed.SetCaption(std::to_string(player.CareerGames));
-  textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
-  textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
-  textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(AbsenceText("Suspenso por ", player.Suspension));
-  LabelSuspended.SetVisible(player.Suspension > 0);
-  LabelInjured.SetCaption(AbsenceText("Lesionado por ", player.Injury));
-  LabelInjured.SetVisible(player.Injury > 0);
+  ShowPlayerDetails(player,
+                    {textPlayerBehaviour, textSeasonGoals, textHistoryGamesPlayed, textHistoryGoals,
+                     textHistoryRedCards, textHistoryInjuries, LabelSuspended, LabelInjured});
   SpeedButtonObserved.SetEnabled(true);
   SpeedButtonObserved.SetDown(viewer_ != nullptr && viewer_->Coach != nullptr &&
                               viewer_->Coach->IsObserved(&player));

@@ -16,7 +16,7 @@
 #include "league/team.h"
 #include "platform/colors.h"
 #include "platform/file_error.h"
-#include "screens/player_texts.h"
+#include "screens/player_details.h"
 
 namespace {
 constexpr int kClientWidth = 420;
@@ -149,16 +149,9 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
   ShowCountry(player);
   textDesiredSalary.SetCaption(std::to_string(auction_->Salary()) + suffix);
   textPlayerName.SetCaption(player.Attr.DisplayName());
-  textPlayerBehaviour.SetCaption(TemperamentName(player));
-  textSeasonGoals.SetCaption(std::to_string(player.SeasonGoals));
-  textHistoryGamesPlayed.SetCaption(std::to_string(player.CareerGames));
-  textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
-  textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
-  textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(AbsenceText("Suspenso por ", player.Suspension));
-  LabelSuspended.SetVisible(player.Suspension > 0);
-  labelInjured.SetCaption(AbsenceText("Lesionado por ", player.Injury));
-  labelInjured.SetVisible(player.Injury > 0);
+  ShowPlayerDetails(player,
+                    {textPlayerBehaviour, textSeasonGoals, textHistoryGamesPlayed, textHistoryGoals,
+                     textHistoryRedCards, textHistoryInjuries, LabelSuspended, labelInjured});
   textBasePrice.SetCaption(MoneyToWords(auction_->BasePrice()));
 }
 
