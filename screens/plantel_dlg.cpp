@@ -181,9 +181,14 @@ void TPlantelDlg::Run(TTeam& shownClub, TPlayer* player, TTeam* viewer) {
   UpdateTeam();
   ShowModal();
   shown_->AverageSkillCache = shown_->AverageSkill();
+  // Nothing of this game is held between openings.
+  shown_ = nullptr;
   SelectedPlayer = nullptr;
   preselected_ = nullptr;
   viewer_ = nullptr;
+  comboClubs_.clear();
+  ComboCurrentTeam.Items().Clear();
+  ListBoxOfPlayers.Items().Clear();
 }
 
 // Filled at every opening from the clubs of the running game, sorted by
