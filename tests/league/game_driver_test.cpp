@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/country.h"
+#include "foundation/team_file_records.h"
+#include "league/direct_purchase.h"
+#include "league/division.h"
 #include "league/game_driver_support.h"
 #include "league/history.h"
 #include "league/saved_game.h"
@@ -106,6 +110,51 @@ TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   EXPECT_EQ(driverUi.matchDays.back().find("Ta\xE7"), 0u) << driverUi.matchDays.back();
   EXPECT_EQ(marks, (std::vector<std::pair<std::int16_t, std::uint8_t>>{
                        {savedRound, 1}, {static_cast<std::int16_t>(savedRound + 1), 0}}));
+}
+
+// The person buys a player from a computer club at his first preparation,
+// then goes on holiday: the computer runs his club until he comes back.
+TEST_F(GameDriverTest, APersonBuysDirectlyAndGoesOnHolidayAndBack) {
+  driverUi.humanNames[0] = "Ana";
+  TPlayer* bought = nullptr;
+  TTeam* seller = nullptr;
+  TTeam* buyer = nullptr;
+  driverUi.onPreparation = [&](TGame& /*game*/, TTeam& club) {
+    const std::int16_t round = Game().CurrentRound;
+    if (round == 1 && bought == nullptr) {
+      // The first player the squad window would let him buy.
+      ForEachItem<TTeam>(Game().AllTeams, [&](TTeam& other) {
+        other.AverageSkillCache = other.AverageSkill();
+        ForEachItem<TPlayer>(other.Squad, [&](TPlayer& player) {
+          if (bought == nullptr && MayBuyDirectly(other, player, club)) {
+            bought = &player;
+            seller = &other;
+          }
+        });
+      });
+      ASSERT_NE(bought, nullptr) << "nobody for sale";
+      buyer = &club;
+      ASSERT_TRUE(BuyDirectly(*seller, *bought, club));
+    }
+    if (round == 2) {
+      EXPECT_EQ(bought->Team(), buyer);
+      EXPECT_EQ(seller->SquadSize, seller->Squad.Count()) << "the seller lost him twice";
+      club.Coach->OnHoliday = 1;
+    }
+    if (round == 6) Game().QuitGame = 1;
+  };
+  driverUi.onMatchDay = [&] {
+    driverUi.dayRounds.push_back(Game().CurrentRound);
+    if (Game().CurrentRound == 4 && buyer != nullptr) buyer->Coach->OnHoliday = 0;
+  };
+
+  RunGame();
+
+  std::vector<std::int32_t> prepared;
+  for (const ScriptedUi::Preparation& preparation : driverUi.preparations)
+    if (preparation.round != 0) prepared.push_back(preparation.round);
+  EXPECT_EQ(prepared, (std::vector<std::int32_t>{1, 2, 5, 6}));
+  EXPECT_EQ(buyer->SquadSize, buyer->Squad.Count());
 }
 
 // Abandoned starts: nothing is played and no option is read or written.

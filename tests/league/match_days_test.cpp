@@ -97,7 +97,7 @@ TEST_F(InflationDrift, StopsAtHalfAndAtTen) {
 
 // The squad window's direct purchase: the player is sold, off the seller's
 // counts, but stays listed in his squad until the end of the match day.
-void BuyDirectly(TPlayer& player, TTeam& seller, TTeam& buyer) {
+void MarkAsBought(TPlayer& player, TTeam& seller, TTeam& buyer) {
   player.BuyerId = buyer.Id;
   seller.RemovePlayer(&player);
   seller.Squad.Add(&player);
@@ -141,7 +141,7 @@ TEST_F(MatchDays, CompleteTransfersMovesABoughtPlayerToHisBuyer) {
   bought->Attr.Country = "FRA";
   bought->Nationality = Foreign;
   ++seller->ForeignCount;
-  BuyDirectly(*bought, *seller, *buyer);
+  MarkAsBought(*bought, *seller, *buyer);
   const auto counts = seller->PositionCounts;
   CompleteTransfers();
   EXPECT_EQ(bought->Team(), buyer);
@@ -338,7 +338,7 @@ TEST_F(BuiltLeague, ABoughtPlayerJoinsBeforeTheLeagueMatchesButOnlyAfterTheCupMa
     TTeam* seller = Game().AllTeams.Teams(cupDay ? 40 : 10);
     TTeam* buyer = Game().AllTeams.Teams(cupDay ? 41 : 11);
     TPlayer* player = seller->Players(5);
-    BuyDirectly(*player, *seller, *buyer);
+    MarkAsBought(*player, *seller, *buyer);
     TTeam* clubWhilePlaying = nullptr;
     ui.onMatchDay = [&] { clubWhilePlaying = player->Team(); };
     cupDay ? PlayCupDay() : PlayLeagueDay();
@@ -365,7 +365,7 @@ TEST_F(BuiltLeague, QuittingInThePreparationPlaysAndMovesNothing) {
   ui.quitOnPreparation = true;
   TTeam* seller = Game().AllTeams.Teams(10);
   TPlayer* player = seller->Players(5);
-  BuyDirectly(*player, *seller, *Game().AllTeams.Teams(11));
+  MarkAsBought(*player, *seller, *Game().AllTeams.Teams(11));
   PlayLeagueDay();
   EXPECT_TRUE(ui.matchDays.empty());
   EXPECT_EQ(Game().DayGames->Count(), 4 * 5) << "the day's rows stay for the save";
