@@ -18,22 +18,6 @@ namespace {
 constexpr std::int16_t kSaveEveryRound = 1;
 constexpr std::int16_t kSaveEveryThirdRound = 2;
 
-// The marks a save of the preparation changes, to put back when it fails.
-struct ExitMarks {
-  std::uint8_t QuitGame;
-  std::int16_t ResumeTeamId;
-  std::uint8_t LeagueDayDone;
-
-  static ExitMarks Of(const GameState& game) {
-    return {game.QuitGame, game.ResumeTeamId, game.LeagueDayDone};
-  }
-  void RestoreTo(GameState& game) const {
-    game.QuitGame = QuitGame;
-    game.ResumeTeamId = ResumeTeamId;
-    game.LeagueDayDone = LeagueDayDone;
-  }
-};
-
 char Outcome(int goalsFor, int goalsAgainst) {
   return goalsFor > goalsAgainst ? 'V' : goalsFor == goalsAgainst ? 'E' : 'D';
 }
@@ -59,24 +43,16 @@ bool AutoSaveDue(std::int16_t saveGameWhen, std::int16_t round, bool savedThisRo
          (saveGameWhen == kSaveEveryThirdRound && round % 3 == 0) || round == 1;
 }
 
-void SavePreparation(const TGame& match, const TTeam& club, bool quit) {
-  GameState& game = Game();
-  const ExitMarks before = ExitMarks::Of(game);
-  if (quit) game.QuitGame = 1;
-  game.LeagueDayDone = match.Kind != LeagueGame ? 1 : 0;
-  game.ResumeTeamId = club.Id;
-  try {
-    SaveGame();
-  } catch (...) {
-    before.RestoreTo(game);
-    throw;
-  }
+void SaveAndQuit(const TGame& match, const TTeam& club) {
+  // The file keeps no QuitGame: it is set once the game is safe.
+  SaveGame(club, match);
+  Game().QuitGame = 1;
 }
 
 bool AutoSavePreparation(const TGame& match, const TTeam& club) {
   const GameState& game = Game();
   if (!AutoSaveDue(saveGameWhen, game.CurrentRound, game.SavedThisRound != 0)) return false;
-  SavePreparation(match, club, false);
+  SaveGame(club, match);
   return true;
 }
 

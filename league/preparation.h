@@ -20,14 +20,14 @@ struct TCurrencyRecord;
 // never twice in one round.
 bool AutoSaveDue(std::int16_t saveGameWhen, std::int16_t round, bool savedThisRound);
 
-// Saves the game so that loading it reopens this club's preparation of
-// `match`: ResumeTeamId is the club, LeagueDayDone is set on a cup match.
-// With `quit` the game also ends (QuitGame). When the save fails, QuitGame,
-// ResumeTeamId and LeagueDayDone are put back as they were and the error
-// (a FileError) goes on to the caller; the old saved game stays as it was.
-void SavePreparation(const TGame& match, const TTeam& club, bool quit);
+// "Sair": saves the game so that loading it reopens this club's preparation
+// of `match` (SaveGame), then ends it (QuitGame). When the save fails, the
+// error (a FileError) goes on to the caller with the game going on: QuitGame
+// stays as it was, and SaveGame leaves the resume marks and the old saved
+// game as they were.
+void SaveAndQuit(const TGame& match, const TTeam& club);
 // The save after the screen closed, when AutoSaveDue says so; true when it
-// saved.
+// saved. A failed save throws as SaveAndQuit does.
 bool AutoSavePreparation(const TGame& match, const TTeam& club);
 // "Sair sem gravar": the game ends and this round is not saved again.
 void QuitWithoutSaving();

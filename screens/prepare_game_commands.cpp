@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "screens/club_ui.h"
 #include "screens/options_dlg.h"
+#include "screens/squad_ui.h"
 
 // The commands of the preparation screen other than the line-up: the exits,
 // the windows and lists its menu and labels open, the sale and the contract.
@@ -49,8 +50,8 @@ void TprepareGameDlg::OKBtnClick() {
 }
 
 void TprepareGameDlg::jogoSairClick() {
-  // A save that fails puts the marks back and ends here with its error box.
-  SavePreparation(*Game, *Team, true);
+  // A save that fails leaves the game going on and ends here with its error box.
+  SaveAndQuit(*Game, *Team);
   Leave();
 }
 
@@ -73,9 +74,7 @@ void TprepareGameDlg::textOpponentCoachClick() {
   if (Opponent->Coach != nullptr) Opponent->Coach->ShowHistory();
 }
 
-void TprepareGameDlg::TreinadorGestaoClick() {
-  if (prepareGameLinks.RunCoachManager) prepareGameLinks.RunCoachManager();
-}
+void TprepareGameDlg::TreinadorGestaoClick() { SquadUi().RunCoachManager(); }
 
 void TprepareGameDlg::Opesindividuais1Click() {
   if (Team->Coach != nullptr && Team->Coach->ShowProfile()) UpdatePanel(1);
@@ -117,8 +116,7 @@ void TprepareGameDlg::ListBoxClassificationClick() {
 }
 
 void TprepareGameDlg::OppnentPlantelBtnClick() {
-  if (!prepareGameLinks.ShowSquad) return;
-  prepareGameLinks.ShowSquad(*Opponent, nullptr, *Team);
+  SquadUi().RunSquad(*Opponent, nullptr, Team);
   UpdatePanel(2);
   UpdatePanel(3);
 }
@@ -182,18 +180,14 @@ void TprepareGameDlg::campeonatoMelhoresmarcadoresClick() { OpenSquadOf(ShowTopS
 void TprepareGameDlg::Melhoresmarcadoresdesempre1Click() { OpenSquadOf(ShowTopScorers(true)); }
 
 void TprepareGameDlg::Jogadoressobobservao1Click() {
-  if (!prepareGameLinks.ShowObservedPlayers || Team->Coach == nullptr) return;
-  OpenSquadOf(prepareGameLinks.ShowObservedPlayers(*Team->Coach));
+  if (Team->Coach != nullptr) OpenSquadOf(SquadUi().ShowObservedPlayers(*Team->Coach));
 }
 
-void TprepareGameDlg::JogadorProcurar1Click() {
-  if (!prepareGameLinks.SearchPlayer) return;
-  OpenSquadOf(prepareGameLinks.SearchPlayer(*Team));
-}
+void TprepareGameDlg::JogadorProcurar1Click() { OpenSquadOf(SquadUi().FindPlayer(*Team)); }
 
 void TprepareGameDlg::OpenSquad(const std::optional<SquadChoice>& choice) {
-  if (!choice || !prepareGameLinks.ShowSquad) return;
-  prepareGameLinks.ShowSquad(*choice->Club, choice->Player, *Team);
+  if (!choice) return;
+  SquadUi().RunSquad(*choice->Club, choice->Player, Team);
   UpdatePanel(2);
 }
 

@@ -24,7 +24,7 @@
 #include "league/three_balances.h"
 #include "platform/colors.h"
 #include "platform/event.h"
-#include "screens/player_view.h"
+#include "screens/player_details.h"
 
 namespace {
 constexpr int kClientWidth = 632;
@@ -101,7 +101,6 @@ std::string PlayerCountryText(const TPlayer& player) {
 }
 }  // namespace
 
-PrepareGameLinks prepareGameLinks;
 std::unique_ptr<TprepareGameDlg> prepareGameDlg;
 
 TprepareGameDlg::TprepareGameDlg() : Form("prepareGameDlg") {
@@ -473,7 +472,6 @@ void TprepareGameDlg::ShowMatch() {
   textOpponentCoach.SetCaption(Opponent->Coach != nullptr ? Opponent->Coach->Attr.Name.str() : "");
   ListBoxClassification.SetVisible(Game->Kind == LeagueGame);
   OppnentPlantelBtn.SetVisible(true);
-  EnableLinks();
 }
 
 void TprepareGameDlg::ApplyColours() {
@@ -486,14 +484,6 @@ void TprepareGameDlg::ApplyColours() {
     control->SetColor(back);
     control->Font().SetColor(fore);
   }
-}
-
-void TprepareGameDlg::EnableLinks() {
-  const PrepareGameLinks& links = prepareGameLinks;
-  Jogadoressobobservao1.SetEnabled(static_cast<bool>(links.ShowObservedPlayers));
-  JogadorProcurar1.SetEnabled(static_cast<bool>(links.SearchPlayer));
-  TreinadorGestao.SetEnabled(static_cast<bool>(links.RunCoachManager));
-  OppnentPlantelBtn.SetEnabled(static_cast<bool>(links.ShowSquad));
 }
 
 void TprepareGameDlg::ShowLastMeeting() {
@@ -547,14 +537,9 @@ void TprepareGameDlg::ShowPlayerPage() {
   textSelectedPlayerName.SetCaption(player->Attr.DisplayName());
   ShowFlag(bitmapPlayerCountry, player->Attr.Country.str());
   textSelectedPlayerCountry.SetCaption(PlayerCountryText(*player));
-  const auto temperament = static_cast<std::size_t>(player->Temperament);
-  textPlayerBehaviour.SetCaption(
-      temperament < TemperamentNames.size() ? TemperamentNames[temperament] : "");
-  textSeasonGoals.SetCaption(std::to_string(player->SeasonGoals));
-  textCareerGames.SetCaption(std::to_string(player->CareerGames));
-  textCareerGoals.SetCaption(std::to_string(player->CareerGoals));
-  textCareerRedCards.SetCaption(std::to_string(player->CareerRedCards));
-  textCareerInjuries.SetCaption(std::to_string(player->CareerInjuries));
+  ShowPlayerDetails(*player,
+                    {textPlayerBehaviour, textSeasonGoals, textCareerGames, textCareerGoals,
+                     textCareerRedCards, textCareerInjuries, LabelSuspended, LabelInjured});
   PanelPlayer.SetVisible(true);
 
   const bool ownSalary = Team->Coach != nullptr &&
@@ -563,10 +548,6 @@ void TprepareGameDlg::ShowPlayerPage() {
   PanelPlayerSalary.SetVisible(ownSalary && player->MovedThisSeason == 0);
   ChangeSalaryBtn.SetEnabled(player->MovedThisSeason == 0);
   textBosmanDescription.SetVisible(player->Nationality == SameGroup);
-  LabelSuspended.SetCaption(AbsenceText("Suspenso por ", player->Suspension));
-  LabelSuspended.SetVisible(player->Suspension > 0);
-  LabelInjured.SetCaption(AbsenceText("Lesionado por ", player->Injury));
-  LabelInjured.SetVisible(player->Injury > 0);
 }
 
 void TprepareGameDlg::ShowFinancesPage() {

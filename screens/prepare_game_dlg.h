@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,27 +18,11 @@
 #include "platform/panel.h"
 #include "platform/tab_set.h"
 
-class TCoach;
 class TGame;
 class TPlayer;
 class TTeam;
 class TThreeBalances;
 struct Formation;
-
-// The windows of other units that the preparation screen opens. Each stays
-// empty until its unit assigns it; the menu items and buttons that lead to it
-// are disabled meanwhile, and a list row that would open it opens nothing.
-struct PrepareGameLinks {
-  // The squad window of `club` with `player` preselected (nil for none),
-  // seen by the coach of `viewer`.
-  std::function<void(TTeam& club, TPlayer* player, TTeam& viewer)> ShowSquad;
-  // The coach's observed players; answers a player whose squad is to be shown.
-  std::function<TPlayer*(TCoach& coach)> ShowObservedPlayers;
-  // The player search for `viewer`; answers a player whose squad is to be shown.
-  std::function<TPlayer*(TTeam& viewer)> SearchPlayer;
-  std::function<void()> RunCoachManager;
-};
-extern PrepareGameLinks prepareGameLinks;
 
 // The screen a human coach sees before each match of his club: the match, the
 // opponent, his squad and his money; the line-up, picked by formation or row
@@ -300,7 +283,6 @@ class TprepareGameDlg : public Form {
   void ShowPlayerPage();
   void ShowFinancesPage();
   void EnableFormations();
-  void EnableLinks();
   // Closes the screen after an exit command.
   void Leave();
   // The player of the selected squad row, or nil.

@@ -14,7 +14,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/colors.h"
-#include "screens/player_view.h"
+#include "screens/player_details.h"
 
 namespace {
 constexpr int kClientWidth = 420;
@@ -147,18 +147,9 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
   ShowCountry(player);
   textDesiredSalary.SetCaption(std::to_string(auction_->Salary()) + suffix);
   textPlayerName.SetCaption(player.Attr.DisplayName());
-  const auto temperament = static_cast<std::size_t>(player.Temperament);
-  textPlayerBehaviour.SetCaption(
-      temperament < TemperamentNames.size() ? TemperamentNames[temperament] : "");
-  textSeasonGoals.SetCaption(std::to_string(player.SeasonGoals));
-  textHistoryGamesPlayed.SetCaption(std::to_string(player.CareerGames));
-  textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
-  textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
-  textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(AbsenceText("Suspenso por ", player.Suspension));
-  LabelSuspended.SetVisible(player.Suspension > 0);
-  labelInjured.SetCaption(AbsenceText("Lesionado por ", player.Injury));
-  labelInjured.SetVisible(player.Injury > 0);
+  ShowPlayerDetails(player,
+                    {textPlayerBehaviour, textSeasonGoals, textHistoryGamesPlayed, textHistoryGoals,
+                     textHistoryRedCards, textHistoryInjuries, LabelSuspended, labelInjured});
   textBasePrice.SetCaption(MoneyToWords(auction_->BasePrice()));
 }
 

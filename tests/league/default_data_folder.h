@@ -3,11 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/country.h"
 #include "foundation/settings.h"
-#include "foundation/team_file_records.h"
-#include "platform/binary_file.h"
-#include "platform/files.h"
 #include "platform/temp_folder.h"
 
 // A data folder of its own beside the default one: its country list and
@@ -34,18 +30,3 @@ class DefaultDataFolder {
  private:
   TempFolder folder_;
 };
-
-// Marks Portugal, alone, as chosen for a new game, with its team files
-// counted, as the country selection would.
-inline void SelectPortugueseTeams() {
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  TCountry* portugal = FindCountry(FindBy::Code, "POR");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++portugal->TeamCount;
-  }
-  for (int i = 0; i < Countries->Count(); ++i) Countries->Country(i)->Selected = false;
-  portugal->Selected = true;
-}

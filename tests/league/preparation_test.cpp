@@ -43,23 +43,27 @@ TEST(AutoSaveDue, FollowsTheOptionTheRoundAndTheRoundsSave) {
   }
 }
 
-TEST_F(PreparationTest, AFailedSavePutsTheExitMarksBack) {
+TEST_F(PreparationTest, AFailedSaveLeavesTheGameGoingOnWithItsMarks) {
   struct Case {
     std::uint8_t kind;
     bool quit;
-  } cases[] = {{LeagueGame, true}, {CupGameKind, true}, {LeagueGame, false}};
+  } cases[] = {{LeagueGame, true}, {CupGameKind, true}, {CupGameKind, false}};
   Game().SavedGameName = "";  // a name that cannot be written
+  Game().CurrentRound = 1;    // the automatic save is due
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kind) + (c.quit ? " quit" : " play"));
+    SCOPED_TRACE(std::to_string(c.kind) + (c.quit ? " Sair" : " Jogar"));
     TGame* match = Match(home, away, c.kind);
     Game().QuitGame = 0;
     Game().ResumeTeamId = 0;
-    Game().LeagueDayDone = c.kind == LeagueGame ? 1 : 0;  // the opposite of what a save sets
+    Game().LeagueDayDone = 0;
     Game().SavedThisRound = 0;
-    EXPECT_THROW(SavePreparation(*match, *away, c.quit), FileError);
+    if (c.quit)
+      EXPECT_THROW(SaveAndQuit(*match, *away), FileError);
+    else
+      EXPECT_THROW(AutoSavePreparation(*match, *away), FileError);
     EXPECT_EQ(Game().QuitGame, 0);
     EXPECT_EQ(Game().ResumeTeamId, 0);
-    EXPECT_EQ(Game().LeagueDayDone, c.kind == LeagueGame ? 1 : 0);
+    EXPECT_EQ(Game().LeagueDayDone, 0);
     EXPECT_EQ(Game().SavedThisRound, 0);
   }
 }

@@ -35,8 +35,12 @@
 #include "platform/random.h"
 #include "platform/test_driver.h"
 #include "screens/balance_dlg.h"
+#include "screens/check_player_dlg.h"
+#include "screens/coach_manager_dlg.h"
 #include "screens/loan_dlg.h"
+#include "screens/observed_players_dlg.h"
 #include "screens/options_dlg.h"
+#include "screens/plantel_dlg.h"
 #include "screens/referee_aid_dlg.h"
 
 namespace {
@@ -66,7 +70,7 @@ class PrepareGameTest : public LeagueTest {
     CreateSharedWindows(SharedWindowsOf::Game);
     SetGameUi(&prepareUi);
     LoadCountries();
-    SelectPortugueseTeams();
+    SelectPortugueseTeamFiles();
     Game().CurrentCurrency = CurrencyTable[0];
     GameRandom().Seed(1998);
     BuildNewGame();
@@ -88,7 +92,10 @@ class PrepareGameTest : public LeagueTest {
     loanDlg.reset();
     balanceDlg.reset();
     RefereeAidDlg.reset();
-    prepareGameLinks = {};
+    PlantelDlg.reset();
+    ObservedPlayersDlg.reset();
+    checkPlayerDlg.reset();
+    coachManagerDlg.reset();
     saveGameWhen = savedSaveWhen_;
     InflationLevel = savedInflation_;
     EconomyFactor = savedEconomy_;
@@ -328,7 +335,7 @@ TEST_F(PrepareGameTest, SairSavesTheGameToReopenThisPreparation) {
 }
 
 TEST_F(PrepareGameTest, AFailedSaveIsToldAndLeavesTheScreenOpenWithTheMarksAsTheyWere) {
-  SaveGame();
+  SaveGame(*human, *match);
   const std::vector<std::uint8_t> old = ReadWholeFile(SavedFile());
   Game().SavedThisRound = 0;
   Game().SeasonYear += 1;  // a new save would differ
@@ -542,50 +549,44 @@ TEST_F(PrepareGameTest, TheClubWindowsOpenAndTheScreenFollowsTheirChanges) {
   EXPECT_EQ(prepareUi.profiles, 1);
 }
 
-TEST_F(PrepareGameTest, WindowsOfOtherUnitsAreDisabledUntilTheirLinksAreSet) {
-  Prepare([&](TprepareGameDlg& dlg) {
-    for (MenuItem* item :
-         {&dlg.Jogadoressobobservao1, &dlg.JogadorProcurar1, &dlg.TreinadorGestao}) {
-      EXPECT_FALSE(item->Available()) << item->Name();
-      item->Click();
-    }
-    EXPECT_TRUE(dlg.OppnentPlantelBtn.Visible());
-    EXPECT_FALSE(dlg.OppnentPlantelBtn.Enabled());
-    dlg.ShowPage(TprepareGameDlg::kPageAdversario);
-    dlg.OppnentPlantelBtn.Click();
-    prepareUi.chosenRow = 0;  // a chosen row leads nowhere yet
-    dlg.menuCalendrio.Click();
-    dlg.Sairsemgravar1.Click();
-  });
-
-  std::vector<std::pair<TTeam*, TPlayer*>> squads;
-  int managers = 0;
+TEST_F(PrepareGameTest, TheSquadWindowsOpenFromTheirCommandsAndFromChosenRows) {
   TPlayer* star = opponent->Players(2);
-  prepareGameLinks.ShowSquad = [&](TTeam& club, TPlayer* player, TTeam& viewer) {
-    EXPECT_EQ(&viewer, human);
-    squads.emplace_back(&club, player);
+  human->Coach->Observed.Add(star);
+  const auto shows = [](const TTeam* club) {
+    return [club](Form& form) {
+      auto& squad = dynamic_cast<TPlantelDlg&>(form);
+      EXPECT_EQ(squad.ComboCurrentTeam.Text(), club->Attr.ShortName.str());
+      squad.OKBtn.Click();
+    };
   };
-  prepareGameLinks.ShowObservedPlayers = [&](TCoach& coach) {
-    EXPECT_EQ(&coach, human->Coach);
-    return star;
-  };
-  prepareGameLinks.SearchPlayer = [&](TTeam&) { return static_cast<TPlayer*>(nullptr); };
-  prepareGameLinks.RunCoachManager = [&] { ++managers; };
-  Prepare([&](TprepareGameDlg& dlg) {
-    dlg.Jogadoressobobservao1.Click();
-    dlg.JogadorProcurar1.Click();
-    dlg.TreinadorGestao.Click();
-    dlg.ShowPage(TprepareGameDlg::kPageAdversario);
-    dlg.OppnentPlantelBtn.Click();
-    dlg.menuCalendrio.Click();
-    dlg.Sairsemgravar1.Click();
-  });
-  EXPECT_EQ(managers, 1);
-  ASSERT_EQ(squads.size(), 3u);
-  EXPECT_EQ(squads[0], std::make_pair(opponent, star));
-  EXPECT_EQ(squads[1], std::make_pair(opponent, static_cast<TPlayer*>(nullptr)));
-  EXPECT_EQ(squads[2].first,
-            FindTeam(1, static_cast<const TCalendarEntry*>(human->Calendar->Items(0))->OpponentId));
+  auto* fixture = static_cast<TCalendarEntry*>(human->Calendar->Items(0));
+  const TTeam* fixtureOpponent = FindTeam(1, fixture->OpponentId);
+  ASSERT_NE(fixtureOpponent, nullptr);
+  Prepare(
+      [&](TprepareGameDlg& dlg) {
+        dlg.Jogadoressobobservao1.Click();
+        dlg.JogadorProcurar1.Click();
+        dlg.TreinadorGestao.Click();
+        dlg.ShowPage(TprepareGameDlg::kPageAdversario);
+        dlg.OppnentPlantelBtn.Click();
+        prepareUi.chosenRow = 0;
+        dlg.menuCalendrio.Click();
+        fixture->OpponentId = 999;  // a row that leads to no club opens nothing
+        dlg.menuCalendrio.Click();
+        dlg.Sairsemgravar1.Click();
+      },
+      {{"ObservedPlayersDlg",
+        [](Form& form) {
+          auto& observed = dynamic_cast<TObservedPlayersDlg&>(form);
+          observed.ListBoxObservedPlayers.Pick(0);
+          observed.teamBtn.Click();
+        }},
+       {"PlantelDlg", shows(opponent)},
+       {"checkPlayerDlg", PressOK},
+       {"coachManagerDlg", [](Form& form) { form.Find<Button>("closeBtn").Click(); }},
+       {"PlantelDlg", shows(opponent)},
+       {"PlantelDlg", shows(fixtureOpponent)}});
+  EXPECT_EQ(prepareUi.objectLists.size(), 2u);
 }
 
 }  // namespace
