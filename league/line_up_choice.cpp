@@ -46,9 +46,10 @@ bool CheckSelection(TTeam& club) {
   bool unfitSelected = false;
   ForEachItem<const TPlayer>(club.Squad, [&](const TPlayer& player) {
     const bool goalkeeper = player.Attr.Position == Goalkeeper;
-    if (player.IsFit() && !goalkeeper) ++fitOutfield;
+    // A player sold this match day is still listed but plays for nobody.
+    if (player.MayPlay() && !goalkeeper) ++fitOutfield;
     if (player.MatchStatus == NotSelected) return;
-    if (!player.IsFit()) unfitSelected = true;
+    if (!player.MayPlay()) unfitSelected = true;
     if (player.MatchStatus == Substitute)
       ++substitutes;
     else if (goalkeeper)

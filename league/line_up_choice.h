@@ -21,7 +21,7 @@ extern const std::array<Formation, 12> Formations;
 // The squad has a fit goalkeeper and enough fit players for every line.
 bool FormationAvailable(const TTeam& club, const Formation& formation);
 
-// Whether the line-up may play: no injured or suspended player selected,
+// Whether the line-up may play: no injured, suspended or sold player selected,
 // exactly one goalkeeper on the pitch, every fit outfield player up to ten on
 // the pitch, at most five substitutes. Sets SubstitutionsLeft to the
 // substitutes, at most three, whatever the answer.

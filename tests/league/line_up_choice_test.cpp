@@ -17,7 +17,7 @@ namespace {
 
 // A squad written one player a word: the position letter (G, D, M, F), the
 // status ('+' on the pitch, '-' substitute, '.' not selected) and an 'x' for
-// an injured player.
+// an injured player or a 'v' for one sold this match day.
 TTeam* Squad(std::string_view players, std::int16_t skill = 20) {
   TTeam* club = FreshGame::NewClub("Clube");
   for (std::size_t i = 0; i < players.size(); ++i) {
@@ -29,6 +29,9 @@ TTeam* Squad(std::string_view players, std::int16_t skill = 20) {
     player->MatchStatus = status == '+' ? OnPitch : status == '-' ? Substitute : NotSelected;
     if (i + 1 < players.size() && players[i + 1] == 'x') {
       player->Injury = 2;
+      ++i;
+    } else if (i + 1 < players.size() && players[i + 1] == 'v') {
+      player->BuyerId = 999;
       ++i;
     }
   }
@@ -77,6 +80,8 @@ TEST_F(LineUpChoiceTest, CheckSelectionWantsOneGoalkeeperAFullPitchAndFiveSubsti
       {"an injured goalkeeper only", "G+x D+ D+ D+ D+ M+ M+ M+ M+ F+ F+", false, 0},
       {"an injured substitute", eleven + "F-x", false, 1},
       {"an injured player left out", eleven + "F.x", true, 0},
+      {"a sold player on the pitch", "G+ D+ D+ D+ D+ M+ M+ M+ M+ F+ F+v F.", false, 0},
+      {"a sold player left out", "G+ D+ D+ D+ D+ M+ M+ M+ M+ F+ F.v", true, 0},
       {"nine fit outfield players, all on the pitch", "G+ D+ D+ D+ D+ M+ M+ M+ M+ F+ F.x", true, 0},
       {"nine fit outfield players, eight on the pitch", "G+ D+ D+ D+ D+ M+ M+ M+ M. F+ F.x", false,
        0},
