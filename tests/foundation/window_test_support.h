@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "foundation/shared_windows.h"
+#include "platform/button.h"
 #include "platform/form.h"
+#include "platform/label.h"
 #include "platform/test_driver.h"
 #include "platform/timer.h"
 
@@ -66,3 +68,30 @@ class ModalScript {
   std::size_t next_ = 0;
   ScopedModalHandler handler_;
 };
+
+// Answers for a ModalScript, as a person gives them.
+namespace answer {
+
+using Step = std::pair<std::string, ModalScript::Answer>;
+
+inline Step Ok(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("OKBtn").Click(); }};
+}
+inline Step Yes(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("YesBtn").Click(); }};
+}
+inline Step No(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("NoBtn").Click(); }};
+}
+inline Step Cancel(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("CancelBtn").Click(); }};
+}
+// A message box that must read `text`, closed with OK.
+inline Step Message(const std::string& text) {
+  return {"MessageBox", [text](Form& box) {
+            EXPECT_EQ(box.Find<Label>("Message").Caption(), text);
+            box.Find<Button>("OKBtn").Click();
+          }};
+}
+
+}  // namespace answer
