@@ -35,6 +35,8 @@ struct DamagedFileCase {
   std::vector<answer::Step> person;
 };
 
+void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.name; }
+
 // The editor's data folder and a settings folder of its own; the editor
 // starts on them as the program does, and everything is put back afterwards.
 class EditorFiles : public testing::TestWithParam<DamagedFileCase> {
@@ -134,8 +136,8 @@ std::string SettingsWriteError() {
 
 // The unknown-code window for `code`: "Adicionar..." as `addable` says, the
 // countries offered; the person picks `country`.
-answer::Step AssignCountry(const std::string& code, bool addable,
-                           std::vector<std::string> offered, const std::string& country) {
+answer::Step AssignCountry(const std::string& code, bool addable, std::vector<std::string> offered,
+                           const std::string& country) {
   return {"assignNacDlg", [=](Form& form) {
             auto& dlg = static_cast<TassignNacDlg&>(form);
             EXPECT_NE(dlg.textDescricao.Caption().find(" " + code + " "), std::string::npos);
@@ -228,7 +230,8 @@ const DamagedFileCase kCases[] = {
        MakeHugeFile(files.Team("BIG"), kThreeGigabytes);
        return files.Team("BIG");
      },
-     OpenTheTeam, {OpenTheOnlyTeam()}},
+     OpenTheTeam,
+     {OpenTheOnlyTeam()}},
     {"AReadOnlyTeamFile",
      [](EditorFiles& files) {
        const std::string path = files.WriteTeam("ESPANHOL", TeamOf("ESPANHOL", "ESP"));
@@ -237,9 +240,12 @@ const DamagedFileCase kCases[] = {
      },
      ChangeTheTeamAndStartAnother,
      {answer::Open(0, 0), answer::Ok("SaveTeamDlg"),
-      Told([] { return "Erro a abrir o ficheiro " + Utf8ToCp1252(DataDirectory) +
-                       "/EQUIPAS/ESPANHOL.tvt"; },
-           "Erro"),
+      Told(
+          [] {
+            return "Erro a abrir o ficheiro " + Utf8ToCp1252(DataDirectory) +
+                   "/EQUIPAS/ESPANHOL.tvt";
+          },
+          "Erro"),
       answer::DontSave()}},
     {"CodesTheFilesCannotKeep",
      [](EditorFiles& files) {

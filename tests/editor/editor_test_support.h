@@ -51,10 +51,10 @@ inline void MakeEditorDataFolder(const TempFolder& data) {
   MakeFolder(data / "CTRGROUP");
   MakeFolder(data / "EQUIPAS");
   MakeFolder(data / "flags");
-  WriteListFile(data / "country.txe", {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil",
-                                       "ANG Angola",
-                                       "FRA Fran\xE7"
-                                       "a"});
+  WriteListFile(data / "country.txe",
+                {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
+                 "FRA Fran\xE7"
+                 "a"});
   WriteListFile(data / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
   WriteListFile(data / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
   for (const char* code : {"POR", "ESP", "BRA"}) {

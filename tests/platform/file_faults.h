@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -49,8 +50,9 @@ inline void MakeHugeFile(const std::string& path, off_t size) {
 inline void MakeReadOnly(const std::string& path) { ::chmod(path.c_str(), 0444); }
 
 // What a test compares of a file before and after a run: whether it is there
-// and a folder, its mode, its inode (a save that replaces a file gives it a
-// new one) and, unless it is huge, its bytes.
+// and a folder, its mode, its inode and change time (a save that replaces a
+// file makes a new one, even when the inode number comes back) and, unless it
+// is huge, its bytes.
 struct FileState {
   static FileState Of(const std::string& path) {
     FileState state;
@@ -60,6 +62,7 @@ struct FileState {
     state.folder = S_ISDIR(info.st_mode);
     state.mode = info.st_mode;
     state.inode = info.st_ino;
+    state.changed = {info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     state.size = static_cast<std::uintmax_t>(info.st_size);
     if (!state.folder && state.size <= kMaxCompared) state.bytes = ReadWholeFile(path);
     return state;
@@ -71,12 +74,14 @@ struct FileState {
   bool folder = false;
   mode_t mode = 0;
   ino_t inode = 0;
+  std::pair<time_t, long> changed{};
   std::uintmax_t size = 0;
   std::vector<std::uint8_t> bytes;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const FileState& state) {
   if (!state.exists) return out << "(no file)";
-  return out << (state.folder ? "folder" : "file") << " mode " << std::oct << state.mode
-             << std::dec << " inode " << state.inode << " of " << state.size << " bytes";
+  return out << (state.folder ? "folder" : "file") << " mode " << std::oct << state.mode << std::dec
+             << " inode " << state.inode << " changed " << state.changed.first << "."
+             << state.changed.second << " of " << state.size << " bytes";
 }

@@ -57,6 +57,8 @@ struct DamagedFileCase {
   bool diskFullAtStartUp = false;
 };
 
+void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.name; }
+
 // A data folder of 34 Portuguese team files with the countries, groups and
 // referees, and a settings folder of its own; the game starts on them as the
 // program does, and everything is put back afterwards.
@@ -126,10 +128,12 @@ TEST_P(GameFiles, StartTellOnceAndLoseNothing) {
 
 // A message box whose text, known only once the game runs on its folders,
 // `text` gives.
-answer::Step Told(std::function<std::string()> text, const std::string& caption = "TORVALO") {
-  return {"MessageBox", [text, caption](Form& box) {
+answer::Step Told(std::function<std::string()> text, const std::string& caption = "TORVALO",
+                  const std::string& screenshot = "") {
+  return {"MessageBox", [text, caption, screenshot](Form& box) {
             EXPECT_EQ(box.Caption(), caption);
             EXPECT_EQ(box.Find<Label>("Message").Caption(), text());
+            if (!screenshot.empty()) SaveTestScreenshot(box, screenshot);
             box.Find<Button>("OKBtn").Click();
           }};
 }
@@ -233,8 +237,11 @@ const DamagedFileCase kCases[] = {
      },
      {Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(saveGameWhen, 1) << "the settings read are kept"; }},
-    {"AFullDiskAtStartUp", [](GameFiles&) { return SettingsFilePath(); },
-     {Told(SettingsWriteError), answer::Cancel("selectGameDlg")}, nullptr, true},
+    {"AFullDiskAtStartUp",
+     [](GameFiles&) { return SettingsFilePath(); },
+     {Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
+     nullptr,
+     true},
     {"ACountryListCutInsideAnEntry",
      [](GameFiles& files) {
        std::vector<std::uint8_t> bytes = ReadWholeFile(files.Data("country.txe"));
@@ -259,16 +266,18 @@ const DamagedFileCase kCases[] = {
        return files.Team("JUNK");
      },
      {NewGameNamed("NOVO"),
-      Told([] {
-        const auto team = [](const char* name) {
-          return InData("EQUIPAS/" + std::string(name) + ".tvt");
-        };
-        return "Tamanho inv\xE1lido do ficheiro " + team("BIG") +
-               ".\nErro de leitura no ficheiro " + team("CUT") + ".\nA equipa do ficheiro " +
-               team("FEW") + " tem menos de 14 jogadores.\nErro de leitura no ficheiro " +
-               team("JUNK") + ".\nEquipa inv\xE1lida no ficheiro " + team("LVL") +
-               ".\nEquipa inv\xE1lida no ficheiro " + team("POS") + ".";
-      }),
+      Told(
+          [] {
+            const auto team = [](const char* name) {
+              return InData("EQUIPAS/" + std::string(name) + ".tvt");
+            };
+            return "Tamanho inv\xE1lido do ficheiro " + team("BIG") +
+                   ".\nErro de leitura no ficheiro " + team("CUT") + ".\nA equipa do ficheiro " +
+                   team("FEW") + " tem menos de 14 jogadores.\nErro de leitura no ficheiro " +
+                   team("JUNK") + ".\nEquipa inv\xE1lida no ficheiro " + team("LVL") +
+                   ".\nEquipa inv\xE1lida no ficheiro " + team("POS") + ".";
+          },
+          "TORVALO", "refused_team_files"),
       ChoosePortugal(), answer::Ok("currencyDlg")},
      ExpectTheGameWasBuilt},
 };
