@@ -58,7 +58,10 @@ class EditorFiles : public testing::TestWithParam<DamagedFileCase> {
     SettingsIni = std::move(savedSettings_);
     DataDirectory = savedDataDirectory_;
     SetCurrentFolder(savedFolder_);
-    if (savedConfig_) ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    if (savedConfig_)
+      ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
   }
 
  public:
@@ -96,13 +99,10 @@ class EditorFiles : public testing::TestWithParam<DamagedFileCase> {
 
 TEST_P(EditorFiles, StartTellOnceAndLoseNothing) {
   const DamagedFileCase& c = GetParam();
-  const std::string path = c.damage(*this);
-  const FileState before = FileState::Of(path);
-  {
+  ExpectFileSurvives(c.damage(*this), [&] {
     ModalScript person(c.person);
     RunTheEditor(c.act);
-  }
-  EXPECT_EQ(FileState::Of(path), before) << path;
+  });
 }
 
 // The person's acts and answers.
@@ -118,16 +118,6 @@ void ChangeTheTeamAndStartAnother(TEditor_Main& main) {
   main.Session().MarkModified();
   main.NovaequipaClick();
   EXPECT_TRUE(main.Session().TeamModified()) << "the team is still open and changed";
-}
-
-// A message box of this caption whose text, known only once the editor runs
-// on its folders, `text` gives.
-answer::Step Told(std::function<std::string()> text, const std::string& caption = "TORVALO") {
-  return {"MessageBox", [text, caption](Form& box) {
-            EXPECT_EQ(box.Caption(), caption);
-            EXPECT_EQ(box.Find<Label>("Message").Caption(), text());
-            box.Find<Button>("OKBtn").Click();
-          }};
 }
 
 std::string SettingsWriteError() {
@@ -190,7 +180,7 @@ const DamagedFileCase kCases[] = {
        EXPECT_EQ(main.flagDraw.Hint(), "Espanha") << "the country list was read";
      },
      // Told once, though written at start-up and when the main window starts.
-     {Told(SettingsWriteError), answer::Open(0, 0)}},
+     {answer::Told(SettingsWriteError), answer::Open(0, 0)}},
     {"AReadOnlySettingsFileThatNeedsNoWrite",
      [](EditorFiles& files) {
        files.WriteTeam("MAPPED", TeamOf("MAPPED", "XYZ"));
@@ -212,7 +202,7 @@ const DamagedFileCase kCases[] = {
            << "the answer holds for every player of the run";
      },
      {answer::Open(0, 0), AssignCountry("XYZ", true, kAllCountries, "Espanha"),
-      Told(SettingsWriteError)}},
+      answer::Told(SettingsWriteError)}},
     {"ACountryListCutInsideAnEntry",
      [](EditorFiles& files) {
        files.WriteTeam("ESPANHOL", TeamOf("ESPANHOL", "ESP"));
@@ -222,8 +212,8 @@ const DamagedFileCase kCases[] = {
        return files.Data("country.txe");
      },
      OpenTheTeam,
-     {Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"), answer::Open(0, 0),
-      AssignCountry("ESP", true, {"PORTUGAL"}, "PORTUGAL")}},
+     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"),
+      answer::Open(0, 0), AssignCountry("ESP", true, {"PORTUGAL"}, "PORTUGAL")}},
     {"AHugeFileAmongTheTeamFiles",
      [](EditorFiles& files) {
        files.WriteTeam("ESPANHOL", TeamOf("ESPANHOL", "ESP"));
@@ -240,7 +230,7 @@ const DamagedFileCase kCases[] = {
      },
      ChangeTheTeamAndStartAnother,
      {answer::Open(0, 0), answer::Ok("SaveTeamDlg"),
-      Told(
+      answer::Told(
           [] {
             return "Erro a abrir o ficheiro " + Utf8ToCp1252(DataDirectory) +
                    "/EQUIPAS/ESPANHOL.tvt";

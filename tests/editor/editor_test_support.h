@@ -48,15 +48,9 @@ inline TTeamFile FixtureTeam(const std::string& shortName, int outfield = 13) {
 // The editor's data folder in tests: a few countries with their groups and
 // flags, and an empty EQUIPAS.
 inline void MakeEditorDataFolder(const TempFolder& data) {
-  MakeFolder(data / "CTRGROUP");
+  WriteCountryLists(data);
   MakeFolder(data / "EQUIPAS");
   MakeFolder(data / "flags");
-  WriteListFile(data / "country.txe",
-                {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
-                 "FRA Fran\xE7"
-                 "a"});
-  WriteListFile(data / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
-  WriteListFile(data / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
   for (const char* code : {"POR", "ESP", "BRA"}) {
     const std::string name = std::string(code) + ".bmp";
     if (auto flag = FindPath(TORVALO_DATA_DIR, "flags/" + name))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/shared_windows.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -86,10 +87,15 @@ inline Step No(const std::string& form) {
 inline Step Cancel(const std::string& form) {
   return {form, [](Form& shown) { shown.Find<Button>("CancelBtn").Click(); }};
 }
-// A message box that must read `text`, closed with OK.
-inline Step Message(const std::string& text) {
-  return {"MessageBox", [text](Form& box) {
-            EXPECT_EQ(box.Find<Label>("Message").Caption(), text);
+// A message box closed with OK, whose text, known only once the program runs
+// on its folders, `text` gives; captioned `caption`, or the application's
+// title when that is empty. Saved as the screenshot `screenshot` when named.
+inline Step Told(std::function<std::string()> text, const std::string& caption = "",
+                 const std::string& screenshot = "") {
+  return {"MessageBox", [text, caption, screenshot](Form& box) {
+            EXPECT_EQ(box.Caption(), caption.empty() ? Application::Title() : caption);
+            EXPECT_EQ(box.Find<Label>("Message").Caption(), text());
+            if (!screenshot.empty()) SaveTestScreenshot(box, screenshot);
             box.Find<Button>("OKBtn").Click();
           }};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -84,4 +85,12 @@ inline std::ostream& operator<<(std::ostream& out, const FileState& state) {
   return out << (state.folder ? "folder" : "file") << " mode " << std::oct << state.mode << std::dec
              << " inode " << state.inode << " changed " << state.changed.first << "."
              << state.changed.second << " of " << state.size << " bytes";
+}
+
+// Runs `run` and expects the file at `path` as it was before.
+template <class Run>
+void ExpectFileSurvives(const std::string& path, Run run) {
+  const FileState before = FileState::Of(path);
+  run();
+  EXPECT_EQ(FileState::Of(path), before) << path;
 }

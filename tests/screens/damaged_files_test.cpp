@@ -82,7 +82,10 @@ class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedF
     selectGameDlg.reset();
     FreeSharedWindows();
     SetCurrentFolder(savedFolder_);
-    if (savedConfig_) ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    if (savedConfig_)
+      ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
     saveGameWhen = savedSaveGameWhen_;
   }
 
@@ -114,29 +117,14 @@ class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedF
 
 TEST_P(GameFiles, StartTellOnceAndLoseNothing) {
   const DamagedFileCase& c = GetParam();
-  const std::string path = c.damage(*this);
-  const FileState before = FileState::Of(path);
-  {
+  ExpectFileSurvives(c.damage(*this), [&] {
     ModalScript person(c.person);
     StartTheGame(c.diskFullAtStartUp);
-  }
-  EXPECT_EQ(FileState::Of(path), before) << path;
+  });
   if (c.after) c.after();
 }
 
 // The person's answers.
-
-// A message box whose text, known only once the game runs on its folders,
-// `text` gives.
-answer::Step Told(std::function<std::string()> text, const std::string& caption = "TORVALO",
-                  const std::string& screenshot = "") {
-  return {"MessageBox", [text, caption, screenshot](Form& box) {
-            EXPECT_EQ(box.Caption(), caption);
-            EXPECT_EQ(box.Find<Label>("Message").Caption(), text());
-            if (!screenshot.empty()) SaveTestScreenshot(box, screenshot);
-            box.Find<Button>("OKBtn").Click();
-          }};
-}
 
 std::string InData(const std::string& name) { return Utf8ToCp1252(JoinPath(DataDirectory, name)); }
 
@@ -188,12 +176,11 @@ void WriteSettings(const std::string& text) {
 }
 
 // A team file of fourteen players with something changed in its bytes.
-std::string WriteDamagedTeam(GameFiles& files, const std::string& name,
-                             const std::function<void(std::vector<std::uint8_t>&)>& damage) {
+void WriteDamagedTeam(GameFiles& files, const std::string& name,
+                      const std::function<void(std::vector<std::uint8_t>&)>& damage) {
   std::vector<std::uint8_t> bytes = TeamFileBytes(name, "POR", FourteenPlayers("D"));
   damage(bytes);
   AtomicWriteFile(files.Team(name), bytes);
-  return files.Team(name);
 }
 
 // Where TeamFileBytes puts the level; the last player's position is 12 bytes
@@ -216,7 +203,7 @@ const DamagedFileCase kCases[] = {
        other.Commit();
        return files.Data("JOGOS/LIGA.t98");
      },
-     PlayANewGame({Told([] {
+     PlayANewGame({answer::Told([] {
                     return "Erro de leitura no ficheiro " + InData("JOGOS/HUGE.t98") +
                            ".\nErro de leitura no ficheiro " + InData("JOGOS/LIGA.t98") + ".";
                   })},
@@ -228,18 +215,18 @@ const DamagedFileCase kCases[] = {
        return SettingsFilePath();
      },
      // The writes when play ends fail too, and are not told again.
-     PlayANewGame({Told(SettingsWriteError)}), ExpectTheGameWasBuilt},
+     PlayANewGame({answer::Told(SettingsWriteError)}), ExpectTheGameWasBuilt},
     {"AReadOnlySettingsFile",
      [](GameFiles&) {
        WriteSettings("[System]\ndirectory=/elsewhere\n[Options]\nsaveGameWhen=1\n");
        MakeReadOnly(SettingsFilePath());
        return SettingsFilePath();
      },
-     {Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
+     {answer::Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(saveGameWhen, 1) << "the settings read are kept"; }},
     {"AFullDiskAtStartUp",
      [](GameFiles&) { return SettingsFilePath(); },
-     {Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
+     {answer::Told(SettingsWriteError), answer::Cancel("selectGameDlg")},
      nullptr,
      true},
     {"ACountryListCutInsideAnEntry",
@@ -249,7 +236,7 @@ const DamagedFileCase kCases[] = {
        AtomicWriteFile(files.Data("country.txe"), bytes);
        return files.Data("country.txe");
      },
-     {Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"),
+     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"),
       answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(Countries->Count(), 1) << "PORTUGAL alone"; }},
     {"TeamFilesTheGameRefusesAreToldAndNotCounted",
@@ -266,7 +253,7 @@ const DamagedFileCase kCases[] = {
        return files.Team("JUNK");
      },
      {NewGameNamed("NOVO"),
-      Told(
+      answer::Told(
           [] {
             const auto team = [](const char* name) {
               return InData("EQUIPAS/" + std::string(name) + ".tvt");
@@ -277,7 +264,7 @@ const DamagedFileCase kCases[] = {
                    team("JUNK") + ".\nEquipa inv\xE1lida no ficheiro " + team("LVL") +
                    ".\nEquipa inv\xE1lida no ficheiro " + team("POS") + ".";
           },
-          "TORVALO", "refused_team_files"),
+          "", "refused_team_files"),
       ChoosePortugal(), answer::Ok("currencyDlg")},
      ExpectTheGameWasBuilt},
 };
