@@ -11,6 +11,7 @@
 #include "league/coach.h"
 #include "league/division.h"
 #include "league/game.h"
+#include "league/game_invariants.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
 #include "league/history.h"
@@ -134,11 +135,14 @@ std::int16_t HighestId(const GameState& game) {
   return highest;
 }
 
-void CheckReferences(const BinaryFile& file) {
+// The stored ids name objects of the game, and the game keeps the rules
+// every game the engine plays keeps.
+void CheckGame(const BinaryFile& file) {
   const GameState& game = Game();
   Require(game.CupTeams.ClubCount() == game.CupTeams.Count(), file);
   Require(game.ResumeTeamId == 0 || FindTeam(1, game.ResumeTeamId) != nullptr, file);
   Require(HighestId(game) < game.NextId, file);
+  Require(ClubListsHold(game) && ResumeMarksFitTheDay(game), file);
 }
 
 // Closes the progress window however the work ends.
@@ -158,6 +162,17 @@ std::tm LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+// The running game in the file at `path`, replaced only once every byte is
+// on disk.
+void WriteSavedGameFile(const std::string& path) {
+  const ProgressWindow progress("A gravar o jogo...", FileSize(path).value_or(0));
+  BinaryFile file = BinaryFile::CreateWrite(path);
+  WriteSavedGame(file, SavedGameDescription(Game().Coaches, LocalNow()));
+  // A first save may find no JOGOS folder yet.
+  if (!FolderExists(SavedGamesFolder())) MakeFolder(SavedGamesFolder());
+  file.Commit();
 }
 
 }  // namespace
@@ -255,24 +270,29 @@ void ReadSavedGame(BinaryFile& file) {
   ReadLastTransfers(file, game.LastTransfers);
   ShowFilePosition(file);
   Require(file.AtEnd(), file);
-  CheckReferences(file);
+  CheckGame(file);
 
   game.SavedThisRound = 1;
   InflationLevel = levels.Inflation;
   EconomyFactor = levels.Economy;
 }
 
-void SaveGame() {
+void SaveGame(const TTeam& club, const TGame& match) {
   Pause(1);
   GameState& game = Game();
   const std::string path = SavedGamePath(game.SavedGameName.str());
-  {
-    const ProgressWindow progress("A gravar o jogo...", FileSize(path).value_or(0));
-    BinaryFile file = BinaryFile::CreateWrite(path);
-    WriteSavedGame(file, SavedGameDescription(game.Coaches, LocalNow()));
-    // A first save may find no JOGOS folder yet.
-    if (!FolderExists(SavedGamesFolder())) MakeFolder(SavedGamesFolder());
-    file.Commit();
+  const std::int16_t resumeTeamId = game.ResumeTeamId;
+  const std::uint8_t leagueDayDone = game.LeagueDayDone;
+  game.ResumeTeamId = club.Id;
+  game.LeagueDayDone = match.Kind != LeagueGame ? 1 : 0;
+  try {
+    WriteSavedGameFile(path);
+  } catch (...) {
+    // A caller that tells the person and plays on must find the marks as
+    // they were, or the rest of the day would be passed over.
+    game.ResumeTeamId = resumeTeamId;
+    game.LeagueDayDone = leagueDayDone;
+    throw;
   }
   game.SavedThisRound = 1;
   game.ResumeTeamId = 0;

@@ -189,6 +189,8 @@ class TTeam : public TTorObject {
   // The computer's line-up: a random draw among equals, 1-3-3-2 first, then
   // the rest of the pitch and the bench.
   void AutoSelectLineUp();
+  // Clears the line-up and lets the computer pick it again.
+  void RedoAutoLineUp();
 
   // Coach changes. Replaces the coach when someone accepts the job.
   void ChangeCoach(CoachSearchFlags flags);

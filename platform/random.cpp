@@ -59,6 +59,10 @@ RandomGenerator& GameRandom() {
   return generator;
 }
 
+RandomSource* random_detail::installedSource = nullptr;
+
+void SetRandomSource(RandomSource* source) { random_detail::installedSource = source; }
+
 RandomGenerator& CosmeticRandom() {
   static RandomGenerator generator;
   return generator;

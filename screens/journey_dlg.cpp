@@ -12,6 +12,7 @@
 #include "league/team.h"
 #include "platform/system.h"
 #include "screens/row_painting.h"
+#include "screens/squad_ui.h"
 
 namespace {
 constexpr int kFirstRowTop = 50;
@@ -64,6 +65,7 @@ TjourneyDlg::TjourneyDlg() : Form("journeyDlg") {
   GameTimer.SetInterval(kInitialInterval);
   GameTimer.OnTimer = [this] { MinutePassed(); };
 
+  RunCoachManager = [] { SquadUi().RunCoachManager(); };
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { Paint(); };
   OnMouseDown = [this](MouseButton button, TShiftState shift, int x, int y) {

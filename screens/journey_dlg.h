@@ -50,7 +50,7 @@ class TjourneyDlg : public Form {
   std::int16_t HumanSidesToday = 0;
   bool MayClose = false;
 
-  // The coach manager window, opened by a right click; its unit assigns it.
+  // The coach manager window, opened by a right click.
   NotifyEvent RunCoachManager;
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/speed_button.h"
 #include "platform/test_driver.h"
 
 TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
@@ -89,6 +92,25 @@ TEST(CheckControls, ChangesRunOnClickAndRadiosExcludeEachOther) {
   box.SetEnabled(false);
   box.Click();  // a disabled control takes no click
   EXPECT_EQ(log, (std::vector<std::string>{"box on", "box off", "first", "second"}));
+  form.Close();
+}
+
+TEST(SpeedButton, AClickTogglesDownOnceAndSettingItRunsNoEvent) {
+  Form form("PlantelDlg");
+  SpeedButton observed(form, "SpeedButtonObserved");
+  std::vector<bool> log;
+  observed.OnClick = [&] { log.push_back(observed.Down()); };
+  form.Show();
+  // The widget's own click, as the mouse gives it.
+  static_cast<QPushButton*>(observed.Widget())->click();
+  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  observed.Click();
+  observed.SetDown(true);
+  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  observed.SetEnabled(false);
+  observed.Click();
+  EXPECT_TRUE(observed.Down());
+  EXPECT_EQ(log, (std::vector<bool>{true, false}));
   form.Close();
 }
 

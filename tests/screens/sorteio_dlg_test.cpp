@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/utilities.h"
 #include "league/coach.h"
@@ -112,6 +113,18 @@ TEST_F(SorteioDlgTest, PersonsClubSlowsTheDrawUntilItIsRevealed) {
   EXPECT_EQ(BeepCount(), beeps + 1);
   EXPECT_EQ(sorteioDlg->listBoxOfCupTeams.Items().Texts(),
             (std::vector<std::string>{"C06", "C07"}));
+}
+
+// Showing the draw never changes the game: the cup keeps its order, which
+// the next draws shuffle.
+TEST_F(SorteioDlgTest, ShowingTheDrawLeavesTheCupInItsOrder) {
+  MakeCup(4, 2);
+  Game().CupTeams.Exchange(0, 3);  // out of name order
+  const std::vector<Handle> cup = Game().CupTeams.Handles();
+  ScopedModalHandler handler([](Form&) {});
+  RunDraw();
+  EXPECT_EQ(Game().CupTeams.Handles(), cup);
+  EXPECT_EQ(sorteioDlg->listBoxOfGames.Items().Count(), 2);
 }
 
 }  // namespace
