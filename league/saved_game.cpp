@@ -27,6 +27,11 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 8;
 constexpr std::int16_t kRounds = 14;
+// Object ids are 16-bit, so a game holds fewer than 32768 objects, and no
+// object's record with its limited history reaches 2 KB.
+constexpr std::size_t kMaxSavedGameSize = std::size_t{32768} * 2048;
+// The description that begins the file: a length byte and its characters.
+constexpr std::size_t kDescriptionSize = 256;
 
 [[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
   throw FileError("Jogo gravado inv\xE1lido no ficheiro " + Utf8ToCp1252(file.Path()));
@@ -162,8 +167,7 @@ std::tm LocalNow() {
 // The running game in the file at `path`, replaced only once every byte is
 // on disk.
 void WriteSavedGameFile(const std::string& path) {
-  const std::optional<BinaryFile> previous = BinaryFile::TryOpenRead(path);
-  const ProgressWindow progress("A gravar o jogo...", previous ? previous->Size() : 0);
+  const ProgressWindow progress("A gravar o jogo...", FileSize(path).value_or(0));
   BinaryFile file = BinaryFile::CreateWrite(path);
   WriteSavedGame(file, SavedGameDescription(Game().Coaches, LocalNow()));
   // A first save may find no JOGOS folder yet.
@@ -197,9 +201,13 @@ std::vector<std::string> ListSavedGames() {
 
 std::optional<std::string> ReadSavedGameDescription(std::string_view name) {
   if (!IsValidSavedGameName(name)) return std::nullopt;
-  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(name));
-  if (!file) return std::nullopt;
-  return ReadListFileHeader(*file);
+  try {
+    BinaryFile file =
+        BinaryFile::OpenHead(SavedGamePath(name), kDescriptionSize, kMaxSavedGameSize);
+    return ReadListFileHeader(file);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
 }
 
 std::string SavedGameDescription(const TListOfCoaches& coaches, const std::tm& when) {
@@ -291,7 +299,7 @@ void SaveGame(const TTeam& club, const TGame& match) {
 }
 
 void LoadSavedGame(std::string_view name) {
-  BinaryFile file = BinaryFile::OpenRead(SavedGamePath(name));
+  BinaryFile file = BinaryFile::OpenRead(SavedGamePath(name), kMaxSavedGameSize);
   const ProgressWindow progress("A carregar o jogo...", file.Size());
   auto loaded = std::make_unique<GameState>();
   loaded->SavedGameName = name;

@@ -24,8 +24,9 @@ std::string SavedGamePath(std::string_view name);
 // The names of the saved games in JOGOS, in folder order; files whose name
 // could not have been typed are left out.
 std::vector<std::string> ListSavedGames();
-// The text the saved-game dialog shows for a saved game; nothing when the
-// file cannot be read that far.
+// The text the saved-game dialog shows for a saved game, read without the
+// rest of the file; nothing when the file cannot be read that far or is
+// larger than a saved game can be.
 std::optional<std::string> ReadSavedGameDescription(std::string_view name);
 
 // The human coaches' names in list order ("A", "A e B", "A, B e C"), a
@@ -49,6 +50,7 @@ void ReadSavedGame(BinaryFile& file);
 // FileError when it cannot, leaving the old file and both marks as they were.
 void SaveGame(const TTeam& club, const TGame& match);
 // Loads the saved game `name` into a new game that replaces the running one
-// only once the whole file was read and checked; throws FileError otherwise,
-// leaving the running game as it was.
+// only once the whole file was read and checked; throws FileError otherwise
+// (a file larger than a saved game can be is refused unread), leaving the
+// running game as it was.
 void LoadSavedGame(std::string_view name);

@@ -6,6 +6,7 @@
 #include "foundation/country_flag.h"
 #include "league/new_game.h"
 #include "platform/colors.h"
+#include "platform/event.h"
 
 namespace {
 constexpr int kClientWidth = 640;
@@ -84,6 +85,7 @@ bool TselectCountriesDlg::Run() {
   ListBoxOfCountries.Items().Clear();
   for (TCountry* country : Selection.CountTeamFiles())
     ListBoxOfCountries.Items().Add(country->Name.str());
+  ShowErrorBox(Selection.RefusedFiles);
   textAvailableTeams.SetCaption(std::to_string(Selection.AvailableTeams));
   textAvailableCountries.SetCaption(std::to_string(Selection.AvailableCountries));
   const std::string minimum = std::to_string(kMinClubs);

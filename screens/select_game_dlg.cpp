@@ -1,6 +1,8 @@
 #include "screens/select_game_dlg.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/country.h"
 #include "foundation/settings.h"
@@ -8,6 +10,7 @@
 #include "league/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/colors.h"
+#include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -110,16 +113,20 @@ bool TselectGameDlg::Run(std::string& name, std::size_t maxLen) {
 
 void TselectGameDlg::ListSavedGames() {
   ListBoxGames.Items().Clear();
-  bool failed = false;
-  try {
-    for (const std::string& game : ::ListSavedGames()) {
-      const std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(game));
-      if (file && file->Size() >= kMinSavedGameSize) ListBoxGames.Items().Add(game);
+  descriptions_.clear();
+  std::vector<std::string> unreadable;
+  for (const std::string& game : ::ListSavedGames()) {
+    const std::string path = SavedGamePath(game);
+    if (FileSize(path).value_or(0) < kMinSavedGameSize) continue;
+    if (std::optional<std::string> description = ReadSavedGameDescription(game)) {
+      descriptions_[game] = std::move(*description);
+      ListBoxGames.Items().Add(game);
+    } else {
+      unreadable.emplace_back(ReadError(path).what());
     }
-  } catch (const FileError&) {
-    failed = true;
   }
-  const bool any = !failed && ListBoxGames.Items().Count() > 0;
+  ShowErrorBox(unreadable);
+  const bool any = ListBoxGames.Items().Count() > 0;
   RadioContinueGame.SetEnabled(any);
   ListBoxGames.SetEnabled(any);
 }
@@ -153,10 +160,7 @@ void TselectGameDlg::ListBoxGamesClick() {
 void TselectGameDlg::ShowGameDescription() {
   const int index = ListBoxGames.ItemIndex();
   if (index < 0) return;
-  const std::string game = ListBoxGames.Items()[index];
-  const std::optional<std::string> description = ReadSavedGameDescription(game);
-  if (!description) throw ReadError(SavedGamePath(game));
-  labelGameDescription.SetCaption(*description);
+  labelGameDescription.SetCaption(descriptions_[ListBoxGames.Items()[index]]);
 }
 
 void TselectGameDlg::textGameNameChange() {

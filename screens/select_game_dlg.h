@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,12 +47,16 @@ class TselectGameDlg : public Form {
   bool ContinueGame = false;
 
  private:
+  // Lists the saved games whose description can be read, and tells the
+  // others in one box.
   void ListSavedGames();
   void ShowGameDescription();
   static void HighlightRadio(RadioButton& radio, bool on);
   // Creates the new game's empty file to prove the name; an existing saved
   // game of that name is left as it is.
   static bool CanCreateGame(const std::string& name);
+
+  std::map<std::string, std::string> descriptions_;  // of the listed games
 };
 
 extern std::unique_ptr<TselectGameDlg> selectGameDlg;
