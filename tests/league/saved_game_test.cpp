@@ -20,7 +20,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
-#include "platform/failing_writes.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -137,7 +137,7 @@ TEST_F(DefaultGameSave, FailedWriteLeavesTheOldFileAndIsReported) {
   Game().SeasonYear += 1;  // the new save would differ
 
   {
-    const FailingWrites failing;
+    const FileSizeLimit failing;
     EXPECT_THROW(SaveGame(*human, *humanMatch), FileError);
   }
 

@@ -29,7 +29,7 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league/transfers.h"
-#include "platform/failing_writes.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -336,10 +336,9 @@ TEST_F(PrepareGameTest, SairSavesTheGameToReopenThisPreparation) {
 
 TEST_F(PrepareGameTest, AFailedSaveIsToldAndLeavesTheScreenOpenWithTheMarksAsTheyWere) {
   SaveGame(*human, *match);
-  const std::vector<std::uint8_t> old = ReadWholeFile(SavedFile());
   Game().SavedThisRound = 0;
   Game().SeasonYear += 1;  // a new save would differ
-  std::optional<FailingWrites> failing;
+  std::optional<FileSizeLimit> failing;
   const auto stillOpen = [&](TprepareGameDlg& dlg) {
     EXPECT_EQ(Game().QuitGame, 0);
     EXPECT_EQ(Game().ResumeTeamId, 0);
@@ -347,23 +346,29 @@ TEST_F(PrepareGameTest, AFailedSaveIsToldAndLeavesTheScreenOpenWithTheMarksAsThe
     EXPECT_EQ(Game().SavedThisRound, 0);
     EXPECT_FALSE(dlg.MayClose);
   };
-  Prepare(
-      [&](TprepareGameDlg& dlg) {
-        failing.emplace();
-        dlg.jogoSair.Click();
-        stillOpen(dlg);
-        TestDriver::PressKey(dlg, VK_F5);
-        dlg.OKBtn.Click();  // closes; the automatic save of round 1 fails
-      },
-      {{"MessageBox", PressOK}, {"MessageBox", PressOK}, {"prepareGameDlg", [&](Form& form) {
-                                                            auto& dlg =
-                                                                dynamic_cast<TprepareGameDlg&>(
-                                                                    form);
-                                                            stillOpen(dlg);
-                                                            failing.reset();
-                                                            dlg.Sairsemgravar1.Click();
-                                                          }}});
-  EXPECT_EQ(ReadWholeFile(SavedFile()), old);
+  const auto toldTheSaveFailed = [](Form& box) {
+    EXPECT_NE(box.Find<Label>("Message").Caption().find("TESTE"), std::string::npos);
+    PressOK(box);
+  };
+  const auto playerQuitsWithoutSaving = [&](Form& form) {
+    auto& dlg = dynamic_cast<TprepareGameDlg&>(form);
+    stillOpen(dlg);  // opened again after the failed automatic save
+    failing.reset();
+    dlg.Sairsemgravar1.Click();
+  };
+  ExpectFileSurvives(SavedFile(), [&] {
+    Prepare(
+        [&](TprepareGameDlg& dlg) {
+          failing.emplace();
+          dlg.jogoSair.Click();
+          stillOpen(dlg);
+          TestDriver::PressKey(dlg, VK_F5);
+          dlg.OKBtn.Click();  // closes; the automatic save of round 1 fails
+        },
+        {{"MessageBox", toldTheSaveFailed},
+         {"MessageBox", toldTheSaveFailed},
+         {"prepareGameDlg", playerQuitsWithoutSaving}});
+  });
   EXPECT_EQ(Game().QuitGame, 1);
 }
 
