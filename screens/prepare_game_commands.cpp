@@ -7,6 +7,7 @@
 #include "foundation/print_list_dlg.h"
 #include "league/calendar.h"
 #include "league/coach.h"
+#include "league/coach_manager.h"
 #include "league/currency.h"
 #include "league/game.h"
 #include "league/game_state.h"
@@ -74,7 +75,12 @@ void TprepareGameDlg::textOpponentCoachClick() {
   if (Opponent->Coach != nullptr) Opponent->Coach->ShowHistory();
 }
 
-void TprepareGameDlg::TreinadorGestaoClick() { SquadUi().RunCoachManager(); }
+void TprepareGameDlg::TreinadorGestaoClick() {
+  SquadUi().RunCoachManager();
+  // The club's coach may have left or gone on holiday: the computer then
+  // prepares the match, and the screen has nothing more to do.
+  if (HandOverToComputer(*Team)) OKBtnClick();
+}
 
 void TprepareGameDlg::Opesindividuais1Click() {
   if (Team->Coach != nullptr && Team->Coach->ShowProfile()) UpdatePanel(1);

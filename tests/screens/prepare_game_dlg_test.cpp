@@ -594,4 +594,17 @@ TEST_F(PrepareGameTest, TheSquadWindowsOpenFromTheirCommandsAndFromChosenRows) {
   EXPECT_EQ(prepareUi.objectLists.size(), 2u);
 }
 
+TEST_F(PrepareGameTest, ACoachSentOnHolidayLeavesTheMatchToTheComputer) {
+  Prepare([](TprepareGameDlg& dlg) { dlg.TreinadorGestao.Click(); },
+          {{"coachManagerDlg", [](Form& form) {
+              auto& manager = dynamic_cast<TcoachManagerDlg&>(form);
+              manager.ListBoxOfCoaches.Pick(0);
+              manager.CheckBoxOnHoliday.Click();
+              manager.closeBtn.Click();
+            }}});
+  EXPECT_EQ(human->Coach->OnHoliday, 1);
+  EXPECT_EQ(Game().QuitGame, 0);
+  EXPECT_TRUE(CheckSelection(*human)) << "the computer picked the line-up";
+}
+
 }  // namespace
