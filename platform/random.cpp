@@ -88,3 +88,7 @@ void Randomize() {
   GameRandom().Seed(seed);
   CosmeticRandom().Seed(seed ^ kCosmeticMix);
 }
+
+void RandomizeUnlessSeeded() {
+  if (!SeedFromEnvironment()) Randomize();
+}

@@ -27,6 +27,10 @@ RandomGenerator& CosmeticRandom();
 // clock. The cosmetic generator is seeded from the same source (mixed), so a
 // fixed seed also repeats the pictures, yet its draws never touch the game's.
 void Randomize();
+// Seeds both generators again from the clock, as a new game does once it is
+// chosen; under TORVALO_SEED nothing changes, so a seeded game stays
+// reproducible.
+void RandomizeUnlessSeeded();
 
 // Shorthands for the game's generator.
 inline std::int32_t Random(std::int32_t n) { return GameRandom().Random(n); }

@@ -106,7 +106,6 @@ void TjourneyDlg::MinutePassed() {
   if (next > 0 && next <= day.EndMinute) clock.SetProgress(next);
 
   const TMatchDayClock::Tick tick = day.Advance();
-  PaintRows(tick.ChangedRows);
   if (tick.HalfTime) ShowClockRange(clRed, 45, 105);
   if (tick.ExtraTimeStarted) {
     MatchDayPage = 0;
@@ -275,4 +274,8 @@ void PauseMatchClock() {
 
 void ResumeMatchClock() {
   if (journeyDlg && journeyDlg->Playing()) journeyDlg->GameTimer.SetEnabled(true);
+}
+
+void ShowMatchRow(TGame& game) {
+  if (journeyDlg && journeyDlg->Playing()) journeyDlg->PaintRows({&game});
 }

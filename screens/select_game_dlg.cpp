@@ -10,6 +10,7 @@
 #include "platform/colors.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 
 namespace {
 constexpr int kClientWidth = 440;
@@ -21,6 +22,21 @@ constexpr int kMaxTypedName = 8;
 // Files shorter than one record cannot be a saved game: a new game that was
 // named but never saved leaves such a file.
 constexpr std::size_t kMinSavedGameSize = 128;
+
+bool IsSavedGame(const std::string& name) {
+  const std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(name));
+  return file && file->Size() >= kMinSavedGameSize;
+}
+
+// A new game takes the name of a saved game only when the person agrees: its
+// first save replaces the old game.
+bool MayReplaceSavedGame(const std::string& name) {
+  if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
+  const std::string text = "J\xE1 existe um jogo gravado com o nome " + name +
+                           ".\nDeseja substitu\xED-lo pelo novo jogo?";
+  return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
+         mrYes;
+}
 }  // namespace
 
 std::unique_ptr<TselectGameDlg> selectGameDlg;
@@ -79,8 +95,6 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   CancelBtn.SetModalResult(mrNone);
   CancelBtn.SetBounds(kClientWidth / 2 + 8, buttonsTop, kButtonWidth, kButtonHeight);
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
-  for (Button* button : {static_cast<Button*>(&OKBtn), static_cast<Button*>(&CancelBtn)})
-    button->Font().SetColor(clBlack);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
@@ -112,10 +126,8 @@ void TselectGameDlg::ListSavedGames() {
   ListBoxGames.Items().Clear();
   bool failed = false;
   try {
-    for (const std::string& game : ::ListSavedGames()) {
-      const std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(game));
-      if (file && file->Size() >= kMinSavedGameSize) ListBoxGames.Items().Add(game);
-    }
+    for (const std::string& game : ::ListSavedGames())
+      if (IsSavedGame(game)) ListBoxGames.Items().Add(game);
   } catch (const FileError&) {
     failed = true;
   }
@@ -173,6 +185,7 @@ bool TselectGameDlg::CanCreateGame(const std::string& name) {
 
 void TselectGameDlg::OKBtnClick() {
   if (RadioNewGame.Checked()) {
+    if (!MayReplaceSavedGame(textGameName.Text())) return;
     if (!CanCreateGame(textGameName.Text())) {
       MayClose = false;
       labelWarning.SetVisible(true);

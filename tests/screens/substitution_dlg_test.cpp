@@ -9,6 +9,7 @@
 #include "league/game_event.h"
 #include "league/referee.h"
 #include "match_windows_support.h"
+#include "platform/caption_contrast.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
 
@@ -164,6 +165,8 @@ TEST_F(SubstitutionDlgTest, ThreeSubstitutionsThenTheButtonGoes) {
       dlg.ListBoxOfSelectedPlayers.Pick(9);
       dlg.listBoxOfSubstitutePlayers.Pick(in);
       ASSERT_TRUE(dlg.substituteBtn.Enabled());
+      EXPECT_GE(ButtonCaptionContrast(dlg, dlg.substituteBtn), kLegibleContrast)
+          << "Substituir cannot be read on the club's colours";
       dlg.substituteBtn.Click();
     }
     EXPECT_EQ(home->SubstitutionsLeft, 0);
