@@ -266,17 +266,13 @@ void Control::ApplyFont() {
 }
 
 void Control::ApplyTextColor() {
-  const TColor text = ColorToRGB(TextColor());
-  const TColor face = ColorToRGB(FaceColor());
-  // Disabled text fades halfway into its face: the classic grey on the system
-  // faces, and still legible, though plainly dimmed, on a club's colours.
-  const QColor faded((RedOf(text) + RedOf(face)) / 2, (GreenOf(text) + GreenOf(face)) / 2,
-                     (BlueOf(text) + BlueOf(face)) / 2);
+  const QColor text = ToQColor(TextColor());
+  const QColor faded = ToQColor(DisabledTextColor(TextColor(), FaceColor()));
   QPalette palette = widget_->palette();
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Active, role, ToQColor(text));
-    palette.setColor(QPalette::Inactive, role, ToQColor(text));
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
     palette.setColor(QPalette::Disabled, role, faded);
   }
   widget_->setPalette(palette);

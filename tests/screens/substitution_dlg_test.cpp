@@ -82,6 +82,12 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
         (std::vector<std::string>{"1:0 P09 12'", "P03 expulso 30'", "P10 41' - Anulado",
                                   "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
     SaveTestScreenshot(dlg, "substitution_computer_club");
+    // The disabled lists show their players faded.
+    const TRect list = FormRect(dlg.ListBoxOfSelectedPlayers);
+    const TRect rows = Rect(list.Left + 4, list.Top + 4, list.Right - 4, list.Bottom - 4);
+    const int faded = Contrast(dlg.Snapshot(), rows);
+    dlg.ListBoxOfSelectedPlayers.SetEnabled(true);
+    EXPECT_LT(faded, Contrast(dlg.Snapshot(), rows) * 3 / 4) << "the disabled list looks enabled";
     dlg.checkViewRedCards.Click();
     dlg.checkViewInjuries.Click();
     EXPECT_EQ(dlg.ListBoxOfEvents.Items().Texts(),
