@@ -146,26 +146,16 @@ TEST(Modal, WindowWithoutBorderIconsClosesOnlyByItsOwnLogic) {
   cancel.SetVisible(false);
   int queries = 0;
   form.OnCloseQuery = [&](bool&) { ++queries; };
-  Timer person;
-  person.SetInterval(100);
-  int step = 0;
-  person.OnTimer = [&] {
-    switch (++step) {
-      case 1:
-        TestDriver::PressKey(form, VK_ESCAPE);
-        TestDriver::RequestClose(form);
-        break;
-      case 2:
-        EXPECT_TRUE(form.Visible());
-        EXPECT_EQ(queries, 0);
-        cancel.SetVisible(true);
-        TestDriver::PressKey(form, VK_ESCAPE);
-        person.SetEnabled(false);
-        break;
-    }
-  };
+  bool stayed = false;
+  ScopedModalHandler person([&](Form&) {
+    TestDriver::PressKey(form, VK_ESCAPE);
+    TestDriver::RequestClose(form);
+    stayed = form.Visible() && form.ModalResult() == mrNone && queries == 0;
+    cancel.SetVisible(true);
+    TestDriver::PressKey(form, VK_ESCAPE);
+  });
   EXPECT_EQ(form.ShowModal(), mrCancel);
-  EXPECT_EQ(step, 2) << "Escape or the window manager closed the window";
+  EXPECT_TRUE(stayed) << "Escape or the window manager closed the window";
   EXPECT_EQ(queries, 1) << "the cancel button closes through the close query";
 }
 
