@@ -41,6 +41,7 @@ class HeadlessUi : public GameUi {
   bool RunJobOffer(TCoach&, TTeam&) override { return false; }
   void PauseMatchClock() override {}
   void ResumeMatchClock() override {}
+  void ShowMatchRow(TGame& /*game*/) override {}
   void RunSubstitution(std::int16_t, TTeam&, TGame&) override {}
   void RunForcedSubstitution(TPlayer&, TTeam&, TGame&) override {}
   std::uint8_t RunPenaltyKick(TTeam&, TTeam&, TPlayer*& taker) override {

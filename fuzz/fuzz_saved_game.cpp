@@ -31,6 +31,7 @@ class ProgressOnlyUi : public GameUi {
   bool RunJobOffer(TCoach&, TTeam&) override { std::abort(); }
   void PauseMatchClock() override { std::abort(); }
   void ResumeMatchClock() override { std::abort(); }
+  void ShowMatchRow(TGame& /*game*/) override { std::abort(); }
   void RunSubstitution(std::int16_t, TTeam&, TGame&) override { std::abort(); }
   void RunForcedSubstitution(TPlayer&, TTeam&, TGame&) override { std::abort(); }
   std::uint8_t RunPenaltyKick(TTeam&, TTeam&, TPlayer*&) override { std::abort(); }

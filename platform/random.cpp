@@ -92,3 +92,7 @@ void Randomize() {
   GameRandom().Seed(seed);
   CosmeticRandom().Seed(seed ^ kCosmeticMix);
 }
+
+void RandomizeUnlessSeeded() {
+  if (!SeedFromEnvironment()) Randomize();
+}

@@ -27,6 +27,10 @@ RandomGenerator& CosmeticRandom();
 // clock. The cosmetic generator is seeded from the same source (mixed), so a
 // fixed seed also repeats the pictures, yet its draws never touch the game's.
 void Randomize();
+// Seeds both generators again from the clock, as a new game does once it is
+// chosen; under TORVALO_SEED nothing changes, so a seeded game stays
+// reproducible.
+void RandomizeUnlessSeeded();
 
 // Takes the place of the game's generator while it is installed: a test hands
 // out chosen numbers through it and sees every draw the rules make.

@@ -108,7 +108,6 @@ void TjourneyDlg::MinutePassed() {
   if (next > 0 && next <= day.EndMinute) clock.SetProgress(next);
 
   const TMatchDayClock::Tick tick = day.Advance();
-  PaintRows(tick.ChangedRows);
   if (tick.HalfTime) ShowClockRange(clRed, 45, 105);
   if (tick.ExtraTimeStarted) {
     MatchDayPage = 0;
@@ -277,4 +276,8 @@ void PauseMatchClock() {
 
 void ResumeMatchClock() {
   if (journeyDlg && journeyDlg->Playing()) journeyDlg->GameTimer.SetEnabled(true);
+}
+
+void ShowMatchRow(TGame& game) {
+  if (journeyDlg && journeyDlg->Playing()) journeyDlg->PaintRows({&game});
 }

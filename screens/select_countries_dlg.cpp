@@ -7,6 +7,7 @@
 #include "league/new_game.h"
 #include "platform/colors.h"
 #include "platform/event.h"
+#include "platform/random.h"
 
 namespace {
 constexpr int kClientWidth = 640;
@@ -76,9 +77,6 @@ TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
   selectAllBtn.SetCaption("Todas");
   selectAllBtn.SetBounds(kMargin + (kListWidth - 80) / 2, buttonsTop, 80, kButtonHeight);
   selectAllBtn.OnClick = [this] { selectAllBtnClick(); };
-  for (Control* button : {static_cast<Control*>(&OKBtn), static_cast<Control*>(&CancelBtn),
-                          static_cast<Control*>(&selectAllBtn)})
-    button->Font().SetColor(clBlack);
 }
 
 bool TselectCountriesDlg::Run() {
@@ -138,6 +136,7 @@ void TselectCountriesDlg::ShowSelection() {
 }
 
 void TselectCountriesDlg::OKBtnClick() {
+  RandomizeUnlessSeeded();
   Selection.TrimToMaximum();
   SetModalResult(mrOk);
 }

@@ -13,6 +13,7 @@
 #include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 
 namespace {
 constexpr int kClientWidth = 440;
@@ -24,6 +25,20 @@ constexpr int kMaxTypedName = 8;
 // Files shorter than one record cannot be a saved game: a new game that was
 // named but never saved leaves such a file.
 constexpr std::size_t kMinSavedGameSize = 128;
+
+bool IsSavedGame(const std::string& name) {
+  return FileSize(SavedGamePath(name)).value_or(0) >= kMinSavedGameSize;
+}
+
+// A new game takes the name of a saved game only when the person agrees: its
+// first save replaces the old game.
+bool MayReplaceSavedGame(const std::string& name) {
+  if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
+  const std::string text = "J\xE1 existe um jogo gravado com o nome " + name +
+                           ".\nDeseja substitu\xED-lo pelo novo jogo?";
+  return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
+         mrYes;
+}
 }  // namespace
 
 std::unique_ptr<TselectGameDlg> selectGameDlg;
@@ -82,8 +97,6 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   CancelBtn.SetModalResult(mrNone);
   CancelBtn.SetBounds(kClientWidth / 2 + 8, buttonsTop, kButtonWidth, kButtonHeight);
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
-  for (Button* button : {static_cast<Button*>(&OKBtn), static_cast<Button*>(&CancelBtn)})
-    button->Font().SetColor(clBlack);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
@@ -116,13 +129,12 @@ void TselectGameDlg::ListSavedGames() {
   descriptions_.clear();
   std::vector<std::string> unreadable;
   for (const std::string& game : ::ListSavedGames()) {
-    const std::string path = SavedGamePath(game);
-    if (FileSize(path).value_or(0) < kMinSavedGameSize) continue;
+    if (!IsSavedGame(game)) continue;
     if (std::optional<std::string> description = ReadSavedGameDescription(game)) {
       descriptions_[game] = std::move(*description);
       ListBoxGames.Items().Add(game);
     } else {
-      unreadable.emplace_back(ReadError(path).what());
+      unreadable.emplace_back(ReadError(SavedGamePath(game)).what());
     }
   }
   ShowErrorBox(unreadable);
@@ -177,6 +189,7 @@ bool TselectGameDlg::CanCreateGame(const std::string& name) {
 
 void TselectGameDlg::OKBtnClick() {
   if (RadioNewGame.Checked()) {
+    if (!MayReplaceSavedGame(textGameName.Text())) return;
     if (!CanCreateGame(textGameName.Text())) {
       MayClose = false;
       labelWarning.SetVisible(true);

@@ -13,7 +13,8 @@
 #include "platform/list_box.h"
 
 // The first window of a game: continue a saved game or name a new one.
-// It closes only by OK with a usable choice, or by Cancel.
+// It closes only by OK with a usable choice, or by Cancel. A new game takes
+// the name of a saved game only when the person agrees to replace it.
 class TselectGameDlg : public Form {
  public:
   TselectGameDlg();

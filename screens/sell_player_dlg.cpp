@@ -103,10 +103,7 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   OKBtn.SetBounds(300, 47, 80, 26);
   OKBtn.OnClick = [this] { OKBtnClick(); };
   // The entry keeps its own colours on the club's.
-  for (Control* control : std::initializer_list<Control*>{&textHumanOffer, &OKBtn}) {
-    control->SetParentFont(false);
-    control->Font() = TFont("Arial", 13, false);
-  }
+  textHumanOffer.Font() = TFont("Arial", 13, false);
 
   Timer1.SetEnabled(false);
   Timer1.SetInterval(20);

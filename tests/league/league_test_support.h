@@ -132,6 +132,7 @@ class ScriptedUi : public GameUi {
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }
+  void ShowMatchRow(TGame& /*game*/) override {}
   void RunSubstitution(std::int16_t reason, TTeam& club, TGame& /*game*/) override {
     substitutions.push_back({reason, &club});
   }

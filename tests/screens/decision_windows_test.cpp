@@ -118,7 +118,7 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix + "!\n\n\nAceita o aumento?"},
       {ForcedContract, "okBtn", true,
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix +
-           "!\n\n\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
+           "!\n\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));

@@ -13,6 +13,7 @@
 #include "league/league_test_support.h"
 #include "match_windows_support.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/test_driver.h"
 #include "screens/season_ui.h"
@@ -72,6 +73,10 @@ TEST_F(SorteioDlgTest, DrawWithoutPeopleRevealsQuicklyAndLeavesTheByes) {
       EXPECT_EQ(dlg.textAwayTeam.Color(), clRed);
       EXPECT_EQ(dlg.listBoxOfCupTeams.Items().IndexOf("C00"), -1);
       SaveTestScreenshot(dlg, "sorteio_first_tie");
+      // No border icons, no button: only the draw itself closes the window.
+      TestDriver::PressKey(dlg, VK_ESCAPE);
+      TestDriver::RequestClose(dlg);
+      EXPECT_TRUE(dlg.Showing()) << "the person ended the draw";
     });
     checks.At(1300, [&dlg] {
       // A new tie clears the away club.
