@@ -86,7 +86,7 @@ void PlaceRow(Label& caption, Label& value, int top, int width, int valueLeft = 
   value.Font().SetBold(true);
 }
 
-// Buttons and entries keep their own black text on the club's colours.
+// The entries keep their own black text on the club's colours.
 void KeepPlainFont(std::initializer_list<Control*> controls) {
   for (Control* control : controls) {
     control->SetParentFont(false);
@@ -140,8 +140,7 @@ TprepareGameDlg::TprepareGameDlg() : Form("prepareGameDlg") {
   OKBtn.OnClick = [this] { OKBtnClick(); };
   PlaceOpponentPage();
   PlaceDealPages();
-  KeepPlainFont({&OKBtn, &ChangeSalaryBtn, &opponentCalendarBtn, &OppnentPlantelBtn, &textSellPrice,
-                 &sellBtn, &cancelSellBtn, &spinNewSalary, &newSalaryBtn, &cancelNewSalaryBtn});
+  KeepPlainFont({&textSellPrice, &spinNewSalary});
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
