@@ -10,7 +10,8 @@
 #include "foundation/wait_dlg.h"
 
 void CreateSharedWindows(SharedWindowsOf program) {
-  aboutDlg = CreateForm<TaboutDlg>(program == SharedWindowsOf::Game ? "98.003" : "98.002");
+  aboutDlg =
+      CreateForm<TaboutDlg>(program == SharedWindowsOf::Game ? kGameSubVersion : kEditorSubVersion);
   assignNacDlg = CreateForm<TassignNacDlg>();
   CantSaveTeamDlg = CreateForm<TCantSaveTeamDlg>();
   PrintListDlg = CreateForm<TPrintListDlg>();

@@ -265,7 +265,7 @@ void TjourneyDlg::ShowClockRange(TColor color, std::int32_t minValue, std::int32
 }
 
 bool RunMatchDay(std::uint8_t mode, const std::string& caption) {
-  CreatedForm(journeyDlg).Run(mode, caption);
+  journeyDlg->Run(mode, caption);
   return journeyDlg->HumanSidesToday > 0;
 }
 

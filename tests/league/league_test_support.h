@@ -18,6 +18,7 @@
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/headless_ui.h"
 #include "league/match_day_clock.h"
 #include "league/match_days.h"
 #include "league/new_game.h"
@@ -28,7 +29,7 @@
 #include "platform/file_error.h"
 
 // Answers the engine's windows from a script and records what was shown.
-class ScriptedUi : public GameUi {
+class ScriptedUi : public HeadlessUi {
  public:
   struct ObjectList {
     std::string title;
@@ -143,7 +144,7 @@ class ScriptedUi : public GameUi {
   // Watches every kick until the shoot-out is decided.
   void ShowShootOut(TShootOut& shootOut) override {
     ++shootOutWindows;
-    while (!shootOut.Decided()) shootOut.TakeKick();
+    HeadlessUi::ShowShootOut(shootOut);
   }
 
   // Records the club prepared; quits there when quitOnPreparation is set.
@@ -159,13 +160,11 @@ class ScriptedUi : public GameUi {
   std::vector<Preparation> preparations;
   bool quitOnPreparation = false;
 
-  // Plays the whole day on its clock.
+  // Records the day, then plays it on its clock.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
     matchDays.push_back(caption);
     if (onMatchDay) onMatchDay();
-    TMatchDayClock clock(mode);
-    while (!clock.Over()) clock.Advance();
-    return HumanSidesToday(*Game().DayGames) > 0;
+    return HeadlessUi::RunMatchDay(mode, caption);
   }
   void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override {
     leagueTables.push_back({round, autoClose, viewer});

@@ -32,13 +32,7 @@ class DecisionWindowsTest : public MatchWindowsTest {
     human->Coach->Attr.Name = "Artur";
     human->Cash = 5000000;
   }
-  ~DecisionWindowsTest() override {
-    sellPlayerDlg.reset();
-    askMoreSalaryDlg.reset();
-    inviteCoachDlg.reset();
-    coachOptionsDlg.reset();
-  }
-
+  FormSet forms{sellPlayerDlg, askMoreSalaryDlg, inviteCoachDlg, coachOptionsDlg};
   DecisionUi decisions;
   TTeam* seller;
   TPlayer* player;

@@ -30,11 +30,7 @@ class NewGameDlgsTest : public LeagueTest {
     MakeFolder(countries.folder / "EQUIPAS");
     MakeFolder(countries.folder / "JOGOS");
   }
-  ~NewGameDlgsTest() override {
-    selectGameDlg.reset();
-    getTeamsDlg.reset();
-    FreeSharedWindows();
-  }
+  ~NewGameDlgsTest() override { FreeSharedWindows(); }
 
   void WriteTeams(const std::string& country, int count) {
     for (int i = 0; i < count; ++i) {
@@ -61,6 +57,7 @@ class NewGameDlgsTest : public LeagueTest {
     });
   }
 
+  FormSet forms{selectGameDlg, selectCountriesDlg, currencyDlg, getTeamsDlg};
   NewGameUi windows;
 };
 
@@ -163,6 +160,7 @@ TEST_F(NewGameDlgsTest, CurrencyOffersTheRememberedOneElseEscudos) {
   for (const auto& [remembered, expected] : std::vector<std::pair<std::string, std::size_t>>{
            {CurrencyTable[3].Name, 3}, {"Zlotys", 0}}) {
     SettingsIni->WriteString("Options", "currency", remembered);
+    forms.Create(currencyDlg);  // each use destroys it
     auto handler = Answer<TcurrencyDlg>([&](TcurrencyDlg& dlg) {
       EXPECT_EQ(dlg.comboCurrency.Items().Count(), 5);
       EXPECT_EQ(dlg.comboCurrency.ItemIndex(), static_cast<int>(expected));

@@ -11,6 +11,7 @@
 #include "match_windows_support.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
+#include "screens/referee_aid_dlg.h"
 
 namespace {
 
@@ -59,7 +60,14 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
   game->Referee = Game().New<TReferee>("Jo\xE3o Pinto", "POR");
 
   int opened = 0;
+  std::vector<std::string> refereeAids;  // the captions
+  FormSet aid{RefereeAidDlg};
   ScopedModalHandler handler([&](Form& form) {
+    if (form.Name() == "RefereeAidDlg") {
+      refereeAids.push_back(form.Caption());
+      RefereeAidDlg->OKBtn.Click();
+      return;
+    }
     auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
     ++opened;
     EXPECT_EQ(dlg.Caption(),
@@ -81,6 +89,8 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
         (std::vector<std::string>{"1:0 P09 12'", "P03 expulso 30'", "P10 41' - Anulado",
                                   "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
     SaveTestScreenshot(dlg, "substitution_computer_club");
+    dlg.textReferee.Click();
+    EXPECT_EQ(refereeAids, std::vector<std::string>{"Jo\xE3o Pinto"}) << "the referee's label";
     dlg.checkViewRedCards.Click();
     dlg.checkViewInjuries.Click();
     EXPECT_EQ(dlg.ListBoxOfEvents.Items().Texts(),
