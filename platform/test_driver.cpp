@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,13 @@ void TestDriver::TypeText(Form& form, std::string_view text) {
 void TestDriver::RequestClose(Form& form) {
   QCloseEvent close;
   QCoreApplication::sendEvent(form.Widget(), &close);
+}
+
+void TestDriver::MoveMouse(Form& form, int x, int y) {
+  const QPointF at(x, y);
+  QMouseEvent move(QEvent::MouseMove, at, form.Widget()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Widget(), &move);
 }
 
 ScopedModalHandler::ScopedModalHandler(TestDriver::ModalHandler handler)

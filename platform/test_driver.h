@@ -42,6 +42,8 @@ class TestDriver {
   static void TypeText(Form& form, std::string_view text);
   // The window manager's close request: the close box or Alt+F4.
   static void RequestClose(Form& form);
+  // The mouse moved, no button pressed, to (x, y) of `form`'s client area.
+  static void MoveMouse(Form& form, int x, int y);
 };
 
 // Installs a modal handler for a scope and restores the previous one after.

@@ -96,6 +96,7 @@ void TjourneyDlg::Run(std::uint8_t mode, const std::string& caption) {
 
   GameTimer.SetEnabled(true);
   SetCaption(caption);
+  Invalidate();  // the window still holds the last day's rows
   ShowModal();
 }
 

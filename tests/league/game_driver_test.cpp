@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,15 +15,11 @@
 #include "league/division.h"
 #include "league/history.h"
 #include "league/league_test_support.h"
-#include "league/penalty_kick.h"
 #include "league/saved_game.h"
-#include "league/sort_orders.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::size_t kPesetas = 2;
 
@@ -70,8 +65,7 @@ class DriverUi : public ScriptedUi {
   }
   bool RunJobOffer(TCoach& /*coach*/, TTeam& /*club*/) override { return false; }
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
-    taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
-    return taker == nullptr ? 0 : KickPenalty(*taker, defender.PenaltyGoalkeeper());
+    return HeadlessUi::RunPenaltyKick(shooter, defender, taker);
   }
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {
     ScriptedUi::RunPrepareGame(game, club, round);
@@ -112,12 +106,7 @@ class GameDriverTest : public LeagueTest {
  protected:
   GameDriverTest() {
     SetGameUi(&driverUi);
-    const fs::path defaults = TORVALO_DATA_DIR;
-    for (const char* name : {"country.txe", "referee.txe"})
-      fs::copy_file(defaults / name, fs::path(data.Path()) / name);
-    fs::copy(defaults / "CTRGROUP", fs::path(data.Path()) / "CTRGROUP");
-    fs::create_directory_symlink(defaults / "EQUIPAS", fs::path(data.Path()) / "EQUIPAS");
-    fs::create_directory(fs::path(data.Path()) / "JOGOS");
+    CopyDefaultData(data.Path());
     DataDirectory = data.Path();
     ::setenv("TORVALO_SEED", "1998", 1);
     driverUi.onMatchDay = [this] {

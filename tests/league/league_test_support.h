@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +99,7 @@ class ScriptedUi : public HeadlessUi {
     progressWindows.emplace_back(caption, maximum);
   }
   void CloseProgress() override { ++progressCloses; }
+  void Pause(std::int32_t tenths) override { pauses.push_back(tenths); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
@@ -119,6 +121,7 @@ class ScriptedUi : public HeadlessUi {
 
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
+  std::vector<std::int32_t> pauses;  // in tenths of a second
   std::vector<std::string> errors;
   std::array<std::string, kHumanPlayers> humanNames;
   std::array<TTeam*, kHumanPlayers> humanClubs{};
@@ -215,6 +218,20 @@ class LeagueTest : public testing::Test {
  private:
   std::unique_ptr<GameState> previous_;
 };
+
+// Makes `folder` a data folder like the default one beside the programs:
+// its country list and groups, referees, team files, flags and background
+// pictures, and an empty JOGOS for saved games.
+inline void CopyDefaultData(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path defaults = TORVALO_DATA_DIR;
+  const fs::path to = folder;
+  for (const char* name : {"country.txe", "referee.txe"}) fs::copy_file(defaults / name, to / name);
+  fs::copy(defaults / "CTRGROUP", to / "CTRGROUP");
+  for (const char* name : {"EQUIPAS", "flags", "IMAGENS"})
+    fs::create_directory_symlink(defaults / name, to / name);
+  fs::create_directory(to / "JOGOS");
+}
 
 struct PlayerEntry {
   std::string name;
