@@ -14,20 +14,21 @@
 // script.
 class HeadlessUi : public GameUi {
  public:
-  TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
-                             std::int32_t flags, TTorList& list) override;
-  bool RunCoachProfile(TCoach& coach) override;
-  TPlayer* ShowObservedPlayers(TCoach& coach) override;
-  void ShowStadium(TTeam& club, TStadium& stadium, bool mayBuild) override;
+  TTorObject* ShowObjectList(const std::string&, std::int32_t, std::int32_t, std::int32_t,
+                             TTorList&) override {
+    return nullptr;
+  }
+  bool RunCoachProfile(TCoach&) override { return false; }
+  TPlayer* ShowObservedPlayers(TCoach&) override { return nullptr; }
+  void ShowStadium(TTeam&, TStadium&, bool) override {}
 
-  bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) override;
-  bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                       std::uint8_t kind) override;
-  bool RunJobOffer(TCoach& coach, TTeam& club) override;
+  bool RunPlayerAuction(TTeam&, TPlayer&, std::int32_t) override { return false; }
+  bool RunSalaryDemand(TTeam&, TPlayer&, std::int32_t, std::uint8_t) override { return false; }
+  bool RunJobOffer(TCoach&, TTeam&) override { return false; }
 
-  void PauseMatchClock() override;
-  void ResumeMatchClock() override;
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override;
+  void PauseMatchClock() override {}
+  void ResumeMatchClock() override {}
+  void RunSubstitution(std::int16_t, TTeam&, TGame&) override {}
   // The computer's replacement of the injured player.
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
   // The computer's taker kicks.
@@ -35,27 +36,27 @@ class HeadlessUi : public GameUi {
   // Takes every kick until the shoot-out is decided.
   void ShowShootOut(TShootOut& shootOut) override;
 
-  void ShowAbout() override;
+  void ShowAbout() override {}
   // Cancelled: StartAborted is set.
   bool RunSelectGame(std::string& name) override;
-  bool SelectCountries() override;
-  std::size_t ChooseCurrency() override;
+  bool SelectCountries() override { return false; }
+  std::size_t ChooseCurrency() override { return 0; }
 
   // The computer's line-up, then the match.
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override;
 
   // Plays the whole day on its clock.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;
-  void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override;
-  void ShowCupDraw() override;
-  void RepaintMainWindow() override;
+  void ShowLeagueTable(std::int16_t, bool, TTeam*) override {}
+  void ShowCupDraw() override {}
+  void RepaintMainWindow() override {}
 
-  void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) override;
+  void ShowEndOfSeason(TTeam&, TTeam&) override {}
 
-  void SetProgress(std::int32_t position) override;
-  void OpenProgress(const std::string& caption, std::int32_t maximum) override;
-  void CloseProgress() override;
-  void Pause(std::int32_t tenths) override;
-  void ShowError(const std::string& text) override;
-  void GetHumanPlayers() override;
+  void SetProgress(std::int32_t) override {}
+  void OpenProgress(const std::string&, std::int32_t) override {}
+  void CloseProgress() override {}
+  void Pause(std::int32_t) override {}
+  void ShowError(const std::string&) override {}
+  void GetHumanPlayers() override {}
 };
