@@ -47,6 +47,10 @@ class GameUi {
   // The live match day. Its clock stops while a person decides.
   virtual void PauseMatchClock() = 0;
   virtual void ResumeMatchClock() = 0;
+  // Something has just happened in `game` (a goal, a card, an injury, an
+  // annulled goal): the live match-day screen redraws its row at once, so
+  // the windows the event opens find it shown.
+  virtual void ShowMatchRow(TGame& game) = 0;
   // The substitution window of the club in `game`, opened for `reason` (a
   // SubstitutionReason other than PlayerInjured).
   virtual void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) = 0;

@@ -53,7 +53,7 @@ std::vector<TeamFileEntry> ReadTeamAttributes() {
   for (const std::string& name : ListFolder(*folder, "*.tvt")) {
     TeamFileEntry entry{JoinPath(*folder, name), {}};
     try {
-      BinaryFile file = BinaryFile::OpenRead(entry.path);
+      BinaryFile file = BinaryFile::OpenRead(entry.path, kMaxTeamFileSize);
       entry.attr.LoadFromFile(file);
     } catch (const FileError& error) {
       ReportUnreadableTeam(error);
@@ -68,7 +68,7 @@ std::vector<TeamFileEntry> ReadTeamAttributes() {
 // when the file cannot be read or is refused.
 TTeam* ReadClub(const std::string& path) {
   try {
-    BinaryFile file = BinaryFile::OpenRead(path);
+    BinaryFile file = BinaryFile::OpenRead(path, kMaxTeamFileSize);
     TTeam* club = Game().New<TTeam>();
     club->ReadTeamFile(file);
     return club;

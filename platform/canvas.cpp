@@ -14,6 +14,8 @@ TCanvas::TCanvas(QImage* target, std::function<void()> changed)
   font_.SetColor(clBlack);
 }
 
+TCanvas::TCanvas(TBitmap& bitmap) : TCanvas(&bitmap.Image()) {}
+
 TCanvas::~TCanvas() { Flush(); }
 
 void TCanvas::SetTarget(QImage* target) {

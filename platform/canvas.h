@@ -39,6 +39,8 @@ class TCanvas {
   // Draws on `target` (owned by the caller, which may replace it with
   // SetTarget); `changed` runs after each drawing so the owner can show it.
   explicit TCanvas(QImage* target = nullptr, std::function<void()> changed = {});
+  // Draws on the bitmap; the drawing is in it once the canvas is gone.
+  explicit TCanvas(TBitmap& bitmap);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;

@@ -41,9 +41,11 @@ class FormWidget;
 //
 // Closing: Close, Escape (when no cancel button takes it), the window
 // manager's close box and Alt+F4 all go through OnCloseQuery; a refusal keeps
-// the window open. A modal form closes when its ModalResult becomes non-zero
-// and OnCloseQuery agrees; ShowModal then answers that result. Close on a
-// modal form sets ModalResult to mrCancel.
+// the window open. A window without the system menu has no close box: neither
+// Escape (unless a cancel button takes it) nor the window manager closes it,
+// only its own logic does. A modal form closes when its ModalResult becomes
+// non-zero and OnCloseQuery agrees; ShowModal then answers that result. Close
+// on a modal form sets ModalResult to mrCancel.
 //
 // Painting: the form draws into its own backing image through Canvas() at any
 // time; paint events show the image. OnPaint runs, after the image is erased
@@ -71,6 +73,8 @@ class Form : public Control {
   void SetBorderStyle(TBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(TBorderIcons icons);
+  // The caption bar shows the system menu and its close box.
+  bool HasCloseBox() const;
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
   TWindowState WindowState() const { return windowState_; }

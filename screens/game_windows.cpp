@@ -10,7 +10,9 @@
 #include "platform/application.h"
 #include "screens/ask_more_salary_dlg.h"
 #include "screens/balance_dlg.h"
+#include "screens/check_player_dlg.h"
 #include "screens/classification_dlg.h"
+#include "screens/coach_manager_dlg.h"
 #include "screens/coach_options_dlg.h"
 #include "screens/currency_dlg.h"
 #include "screens/end_of_season_dlg.h"
@@ -21,8 +23,10 @@
 #include "screens/journey_dlg.h"
 #include "screens/loan_dlg.h"
 #include "screens/main_window.h"
+#include "screens/observed_players_dlg.h"
 #include "screens/penalties_dlg.h"
 #include "screens/penalty_dlg.h"
+#include "screens/plantel_dlg.h"
 #include "screens/referee_aid_dlg.h"
 #include "screens/select_countries_dlg.h"
 #include "screens/select_game_dlg.h"
@@ -46,9 +50,9 @@ void CreateGameWindows() {
   windows.Create(askMoreSalaryDlg);
   windows.Create(assignNacDlg);
   windows.Create(balanceDlg);
-  // checkPlayerDlg
+  windows.Create(checkPlayerDlg);
   windows.Create(classificationDlg);
-  // coachManagerDlg
+  windows.Create(coachManagerDlg);
   windows.Create(coachOptionsDlg);
   windows.Create(currencyDlg);
   windows.Create(EndOfSeasonDlg);
@@ -58,11 +62,11 @@ void CreateGameWindows() {
   windows.Create(journeyDlg);
   windows.Create(PrintListDlg);
   windows.Create(loanDlg);
-  // ObservedPlayersDlg
+  windows.Create(ObservedPlayersDlg);
   // OptionsDlg
   windows.Create(PenaltiesDlg);
   windows.Create(penaltyDlg);
-  // PlantelDlg
+  windows.Create(PlantelDlg);
   // prepareGameDlg
   windows.Create(RefereeAidDlg);
   windows.Create(selectCountriesDlg);

@@ -16,7 +16,9 @@ TTorObject* GameWindowsUi::ShowObjectList(const std::string& title, std::int32_t
 
 bool GameWindowsUi::RunCoachProfile(TCoach& coach) { return decisions_.RunCoachProfile(coach); }
 
-TPlayer* GameWindowsUi::ShowObservedPlayers(TCoach& /*coach*/) { return nullptr; }
+TPlayer* GameWindowsUi::ShowObservedPlayers(TCoach& coach) {
+  return squad_.ShowObservedPlayers(coach);
+}
 
 void GameWindowsUi::ShowStadium(TTeam& club, TStadium& stadium, bool mayBuild) {
   club_.ShowStadium(club, stadium, mayBuild);
@@ -38,6 +40,8 @@ bool GameWindowsUi::RunJobOffer(TCoach& coach, TTeam& club) {
 void GameWindowsUi::PauseMatchClock() { ::PauseMatchClock(); }
 
 void GameWindowsUi::ResumeMatchClock() { ::ResumeMatchClock(); }
+
+void GameWindowsUi::ShowMatchRow(TGame& game) { ::ShowMatchRow(game); }
 
 void GameWindowsUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
   match_.RunSubstitution(reason, club, game);

@@ -10,6 +10,7 @@
 #include "screens/match_ui.h"
 #include "screens/new_game_ui.h"
 #include "screens/season_ui.h"
+#include "screens/squad_ui.h"
 
 // The game's GameUi: each operation on the window that serves it, every
 // window made at start-up (CreateGameWindows).
@@ -18,7 +19,6 @@ class GameWindowsUi : public GameUi {
   TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
                              std::int32_t flags, TTorList& list) override;
   bool RunCoachProfile(TCoach& coach) override;
-  // Nothing yet: the observed players' window is still to come.
   TPlayer* ShowObservedPlayers(TCoach& coach) override;
   void ShowStadium(TTeam& club, TStadium& stadium, bool mayBuild) override;
 
@@ -29,6 +29,7 @@ class GameWindowsUi : public GameUi {
 
   void PauseMatchClock() override;
   void ResumeMatchClock() override;
+  void ShowMatchRow(TGame& game) override;
   void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override;
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
@@ -63,4 +64,5 @@ class GameWindowsUi : public GameUi {
   MatchUi match_;
   NewGameUi newGame_;
   SeasonUi season_;
+  SquadUi squad_;
 };

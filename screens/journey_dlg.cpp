@@ -12,6 +12,7 @@
 #include "league/team.h"
 #include "platform/system.h"
 #include "screens/row_painting.h"
+#include "screens/squad_ui.h"
 
 namespace {
 constexpr int kFirstRowTop = 50;
@@ -64,6 +65,7 @@ TjourneyDlg::TjourneyDlg() : Form("journeyDlg") {
   GameTimer.SetInterval(kInitialInterval);
   GameTimer.OnTimer = [this] { MinutePassed(); };
 
+  RunCoachManager = [] { SquadUi().RunCoachManager(); };
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { Paint(); };
   OnMouseDown = [this](MouseButton button, TShiftState shift, int x, int y) {
@@ -107,7 +109,6 @@ void TjourneyDlg::MinutePassed() {
   if (next > 0 && next <= day.EndMinute) clock.SetProgress(next);
 
   const TMatchDayClock::Tick tick = day.Advance();
-  PaintRows(tick.ChangedRows);
   if (tick.HalfTime) ShowClockRange(clRed, 45, 105);
   if (tick.ExtraTimeStarted) {
     MatchDayPage = 0;
@@ -276,4 +277,8 @@ void PauseMatchClock() {
 
 void ResumeMatchClock() {
   if (journeyDlg && journeyDlg->Playing()) journeyDlg->GameTimer.SetEnabled(true);
+}
+
+void ShowMatchRow(TGame& game) {
+  if (journeyDlg && journeyDlg->Playing()) journeyDlg->PaintRows({&game});
 }

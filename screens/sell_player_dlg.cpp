@@ -16,6 +16,7 @@
 #include "league/team.h"
 #include "platform/colors.h"
 #include "platform/file_error.h"
+#include "screens/player_details.h"
 
 namespace {
 constexpr int kClientWidth = 420;
@@ -30,10 +31,6 @@ std::int64_t TypedNumber(const std::string& text) {
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
-
-std::string Absence(const char* what, std::int16_t matches) {
-  return std::string(what) + (matches == 1 ? "1 jogo" : std::to_string(matches) + " jogos");
 }
 }  // namespace
 
@@ -108,10 +105,7 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   OKBtn.SetBounds(300, 47, 80, 26);
   OKBtn.OnClick = [this] { OKBtnClick(); };
   // The entry keeps its own colours on the club's.
-  for (Control* control : std::initializer_list<Control*>{&textHumanOffer, &OKBtn}) {
-    control->SetParentFont(false);
-    control->Font() = TFont("Arial", 13, false);
-  }
+  textHumanOffer.Font() = TFont("Arial", 13, false);
 
   Timer1.SetEnabled(false);
   Timer1.SetInterval(20);
@@ -152,18 +146,9 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
   ShowCountry(player);
   textDesiredSalary.SetCaption(std::to_string(auction_->Salary()) + suffix);
   textPlayerName.SetCaption(player.Attr.DisplayName());
-  const auto temperament = static_cast<std::size_t>(player.Temperament);
-  textPlayerBehaviour.SetCaption(
-      temperament < TemperamentNames.size() ? TemperamentNames[temperament] : "");
-  textSeasonGoals.SetCaption(std::to_string(player.SeasonGoals));
-  textHistoryGamesPlayed.SetCaption(std::to_string(player.CareerGames));
-  textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
-  textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
-  textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(Absence("Suspenso por ", player.Suspension));
-  LabelSuspended.SetVisible(player.Suspension > 0);
-  labelInjured.SetCaption(Absence("Lesionado por ", player.Injury));
-  labelInjured.SetVisible(player.Injury > 0);
+  ShowPlayerDetails(player,
+                    {textPlayerBehaviour, textSeasonGoals, textHistoryGamesPlayed, textHistoryGoals,
+                     textHistoryRedCards, textHistoryInjuries, LabelSuspended, labelInjured});
   textBasePrice.SetCaption(MoneyToWords(auction_->BasePrice()));
 }
 

@@ -13,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/country.h"
 #include "foundation/country_test_support.h"
+#include "foundation/settings.h"
 #include "foundation/team_file.h"
+#include "foundation/team_file_records.h"
 #include "league/coach.h"
 #include "league/game.h"
 #include "league/game_state.h"
@@ -28,6 +31,7 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 
 // Answers the engine's windows from a script and records what was shown.
 class ScriptedUi : public HeadlessUi {
@@ -282,6 +286,21 @@ inline TTeam* MakeClub(const std::string& shortName, const std::string& country 
   club->ReadTeamFile(file);
   Game().AllTeams.Add(club);
   return club;
+}
+
+// Selects Portugal alone for a new game, with as many teams as the data
+// folder has Portuguese team files.
+inline void SelectPortugueseTeamFiles() {
+  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
+  TCountry& portugal = *FindCountry(FindBy::Code, "POR");
+  for (const std::string& name : ListFolder(folder, "*.tvt")) {
+    TTeamAttr attr;
+    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
+    attr.LoadFromFile(file);
+    if (attr.Country == "POR") ++portugal.TeamCount;
+  }
+  for (int i = 0; i < Countries->Count(); ++i)
+    Countries->Country(i)->Selected = Countries->Country(i) == &portugal;
 }
 
 // The bytes `save` writes.

@@ -9,6 +9,7 @@
 #include "league/game_event.h"
 #include "league/referee.h"
 #include "match_windows_support.h"
+#include "platform/caption_contrast.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
 #include "screens/referee_aid_dlg.h"
@@ -91,6 +92,12 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
     SaveTestScreenshot(dlg, "substitution_computer_club");
     dlg.textReferee.Click();
     EXPECT_EQ(refereeAids, std::vector<std::string>{"Jo\xE3o Pinto"}) << "the referee's label";
+    // The disabled lists show their players faded.
+    const TRect list = FormRect(dlg.ListBoxOfSelectedPlayers);
+    const TRect rows = Rect(list.Left + 4, list.Top + 4, list.Right - 4, list.Bottom - 4);
+    const int faded = Contrast(dlg.Snapshot(), rows);
+    dlg.ListBoxOfSelectedPlayers.SetEnabled(true);
+    EXPECT_LT(faded, Contrast(dlg.Snapshot(), rows) * 3 / 4) << "the disabled list looks enabled";
     dlg.checkViewRedCards.Click();
     dlg.checkViewInjuries.Click();
     EXPECT_EQ(dlg.ListBoxOfEvents.Items().Texts(),
@@ -174,6 +181,8 @@ TEST_F(SubstitutionDlgTest, ThreeSubstitutionsThenTheButtonGoes) {
       dlg.ListBoxOfSelectedPlayers.Pick(9);
       dlg.listBoxOfSubstitutePlayers.Pick(in);
       ASSERT_TRUE(dlg.substituteBtn.Enabled());
+      EXPECT_GE(ButtonCaptionContrast(dlg, dlg.substituteBtn), kLegibleContrast)
+          << "Substituir cannot be read on the club's colours";
       dlg.substituteBtn.Click();
     }
     EXPECT_EQ(home->SubstitutionsLeft, 0);
