@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,8 +11,6 @@
 #include "foundation/settings.h"
 #include "league/coach.h"
 #include "league/league_test_support.h"
-#include "league/penalty_kick.h"
-#include "league/sort_orders.h"
 #include "platform/temp_folder.h"
 
 constexpr std::size_t kPesetas = 2;
@@ -53,8 +50,7 @@ class DriverUi : public ScriptedUi {
   }
   bool RunJobOffer(TCoach& /*coach*/, TTeam& /*club*/) override { return false; }
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
-    taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
-    return taker == nullptr ? 0 : KickPenalty(*taker, defender.PenaltyGoalkeeper());
+    return HeadlessUi::RunPenaltyKick(shooter, defender, taker);
   }
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {
     ScriptedUi::RunPrepareGame(game, club, round);
@@ -95,14 +91,7 @@ class GameDriverTest : public LeagueTest {
  protected:
   GameDriverTest() {
     SetGameUi(&driverUi);
-    namespace fs = std::filesystem;
-    const fs::path defaults = TORVALO_DATA_DIR;
-    const fs::path folder = data.Path();
-    for (const char* name : {"country.txe", "referee.txe"})
-      fs::copy_file(defaults / name, folder / name);
-    fs::copy(defaults / "CTRGROUP", folder / "CTRGROUP");
-    fs::create_directory_symlink(defaults / "EQUIPAS", folder / "EQUIPAS");
-    fs::create_directory(folder / "JOGOS");
+    CopyDefaultData(data.Path());
     DataDirectory = data.Path();
     ::setenv("TORVALO_SEED", "1998", 1);
     driverUi.onMatchDay = [this] {
