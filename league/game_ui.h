@@ -103,6 +103,9 @@ class GameUi {
   // closes it when the work is done.
   virtual void OpenProgress(const std::string& caption, std::int32_t maximum) = 0;
   virtual void CloseProgress() = 0;
+  // The invisible timed pause of `tenths` tenths of a second, in which the
+  // windows repaint.
+  virtual void Pause(std::int32_t tenths) = 0;
   // The error box: caption "Erro", the stop icon and `text`.
   virtual void ShowError(const std::string& text) = 0;
   // The human players' dialog of a new game: the people type their names and

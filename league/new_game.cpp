@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -152,6 +153,8 @@ void BuildNewGame() {
     game.Divisions->Divisions(i)->ComputeMoneyReference();
   if (!EnoughReferees()) game.QuitGame = 1;
 }
+
+void EndGame() { ReplaceGame(std::make_unique<GameState>()); }
 
 void LoadTeamFiles() {
   const std::vector<TeamFileEntry> entries = ReadTeamAttributes();

@@ -7,7 +7,6 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/settings.h"
-#include "foundation/wait_dlg.h"
 #include "league/coach.h"
 #include "league/division.h"
 #include "league/game.h"
@@ -278,7 +277,7 @@ void ReadSavedGame(BinaryFile& file) {
 }
 
 void SaveGame(const TTeam& club, const TGame& match) {
-  Pause(1);
+  Ui().Pause(1);
   GameState& game = Game();
   const std::string path = SavedGamePath(game.SavedGameName.str());
   const std::int16_t resumeTeamId = game.ResumeTeamId;

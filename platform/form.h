@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -178,10 +179,30 @@ std::unique_ptr<T> CreateForm(Args&&... args) {
   return form;
 }
 
-// The window held in `global`, created on first use for a caller that may run
-// before start-up has created it.
-template <typename T>
-T& CreatedForm(std::unique_ptr<T>& global) {
-  if (!global) global = CreateForm<T>();
-  return *global;
-}
+// Windows made into their globals with CreateForm, as a program's start-up
+// makes them, and freed in the reverse order by Free or when the set goes.
+class FormSet {
+ public:
+  template <typename... T>
+  explicit FormSet(std::unique_ptr<T>&... globals) {
+    (Create(globals), ...);
+  }
+  ~FormSet() { Free(); }
+  FormSet(const FormSet&) = delete;
+  FormSet& operator=(const FormSet&) = delete;
+
+  template <typename T, typename... Args>
+  void Create(std::unique_ptr<T>& global, Args&&... args) {
+    global = CreateForm<T>(std::forward<Args>(args)...);
+    frees_.push_back([&global] { global.reset(); });
+  }
+  void Free() {
+    while (!frees_.empty()) {
+      frees_.back()();
+      frees_.pop_back();
+    }
+  }
+
+ private:
+  std::vector<std::function<void()>> frees_;
+};

@@ -129,6 +129,13 @@ void TestDriver::ClickMouse(Control& control, int x, int y) {
   QCoreApplication::sendEvent(target, &release);
 }
 
+void TestDriver::MoveMouse(Form& form, int x, int y) {
+  const QPointF at(x, y);
+  QMouseEvent move(QEvent::MouseMove, at, form.Widget()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Widget(), &move);
+}
+
 ScopedModalHandler::ScopedModalHandler(TestDriver::ModalHandler handler)
     : previous_(TestDriver::SetModalHandler(std::move(handler))) {}
 

@@ -45,6 +45,8 @@ class TestDriver {
   // The left mouse button pressed and released at (x, y) of the control, the
   // focus moving as a click moves it.
   static void ClickMouse(Control& control, int x, int y);
+  // The mouse moved, no button pressed, to (x, y) of `form`'s client area.
+  static void MoveMouse(Form& form, int x, int y);
 };
 
 // Installs a modal handler for a scope and restores the previous one after.

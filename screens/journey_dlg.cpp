@@ -98,6 +98,7 @@ void TjourneyDlg::Run(std::uint8_t mode, const std::string& caption) {
 
   GameTimer.SetEnabled(true);
   SetCaption(caption);
+  Invalidate();  // the window still holds the last day's rows
   ShowModal();
 }
 
@@ -266,7 +267,7 @@ void TjourneyDlg::ShowClockRange(TColor color, std::int32_t minValue, std::int32
 }
 
 bool RunMatchDay(std::uint8_t mode, const std::string& caption) {
-  CreatedForm(journeyDlg).Run(mode, caption);
+  journeyDlg->Run(mode, caption);
   return journeyDlg->HumanSidesToday > 0;
 }
 

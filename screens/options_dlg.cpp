@@ -166,5 +166,3 @@ void TOptionsDlg::eqEmprestimoBtnClick() {
 void TOptionsDlg::eqEndividadasBtnClick() {
   ShowClubs("Equipas endividadas", kDebtColumns, [](const TTeam& club) { return club.Cash < 0; });
 }
-
-void ShowOptions() { CreatedForm(OptionsDlg).Run(); }

@@ -52,6 +52,3 @@ class TOptionsDlg : public Form {
 };
 
 extern std::unique_ptr<TOptionsDlg> OptionsDlg;
-
-// Runs OptionsDlg, made on its first use.
-void ShowOptions();

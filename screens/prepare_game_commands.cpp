@@ -63,7 +63,7 @@ void TprepareGameDlg::Sairsemgravar1Click() {
 
 // Windows and lists.
 
-void TprepareGameDlg::opcoesTorvaloClick() { ShowOptions(); }
+void TprepareGameDlg::opcoesTorvaloClick() { OptionsDlg->Run(); }
 
 void TprepareGameDlg::Acerca1Click() { ShowAbout(0); }
 

@@ -483,6 +483,16 @@ void TprepareGameDlg::ApplyColours() {
     control->SetColor(back);
     control->Font().SetColor(fore);
   }
+  // Every label with a font of its own writes in the club's colour too, but
+  // the opponent's and the red absences.
+  const std::initializer_list<const Control*> ownColours = {&textOpponent, &textOpponentName,
+                                                            &LabelSuspended, &LabelInjured};
+  for (Control* control : Controls()) {
+    if (dynamic_cast<Label*>(control) == nullptr || control->ParentFont() ||
+        std::find(ownColours.begin(), ownColours.end(), control) != ownColours.end())
+      continue;
+    control->Font().SetColor(fore);
+  }
 }
 
 void TprepareGameDlg::ShowLastMeeting() {
@@ -662,5 +672,5 @@ void TprepareGameDlg::Automtico1Click() {
 }
 
 void RunPrepareGame(TGame& game, TTeam& team, std::int32_t round) {
-  CreatedForm(prepareGameDlg).Run(game, team, round);
+  prepareGameDlg->Run(game, team, round);
 }

@@ -299,5 +299,5 @@ class TprepareGameDlg : public Form {
 
 extern std::unique_ptr<TprepareGameDlg> prepareGameDlg;
 
-// Runs prepareGameDlg, made on its first use, for the human coach of `team`.
+// Runs prepareGameDlg for the human coach of `team`.
 void RunPrepareGame(TGame& game, TTeam& team, std::int32_t round);

@@ -8,7 +8,7 @@
 #include "screens/plantel_dlg.h"
 
 void SquadUi::RunSquad(TTeam& club, TPlayer* player, TTeam* viewer) {
-  CreatedForm(PlantelDlg).Run(club, player, viewer);
+  PlantelDlg->Run(club, player, viewer);
 }
 
 void SquadUi::RunSquadOf(TPlayer* player, TTeam* viewer) {
@@ -16,10 +16,8 @@ void SquadUi::RunSquadOf(TPlayer* player, TTeam* viewer) {
   if (TTeam* club = player->Team()) RunSquad(*club, player, viewer);
 }
 
-TPlayer* SquadUi::ShowObservedPlayers(TCoach& coach) {
-  return CreatedForm(ObservedPlayersDlg).Run(coach);
-}
+TPlayer* SquadUi::ShowObservedPlayers(TCoach& coach) { return ObservedPlayersDlg->Run(coach); }
 
-TPlayer* SquadUi::FindPlayer(TTeam& viewer) { return CreatedForm(checkPlayerDlg).Run(viewer); }
+TPlayer* SquadUi::FindPlayer(TTeam& viewer) { return checkPlayerDlg->Run(viewer); }
 
-void SquadUi::RunCoachManager() { CreatedForm(coachManagerDlg).Run(); }
+void SquadUi::RunCoachManager() { coachManagerDlg->Run(); }

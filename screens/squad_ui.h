@@ -6,8 +6,8 @@ class TTeam;
 
 // The windows of squads and coaches that the game's GameUi and the other
 // windows open: the squad window, the player search, the observed players
-// and the coach manager. Each window is made on its first use and kept in
-// its global.
+// and the coach manager. Each window is made at start-up and kept in its
+// global.
 class SquadUi {
  public:
   // The squad window of `club` with `player` selected (nil for none), seen

@@ -10,10 +10,8 @@
 
 #include "foundation/settings.h"
 #include "league/coach.h"
-#include "league/default_data_folder.h"
 #include "league/league_test_support.h"
-#include "league/penalty_kick.h"
-#include "league/sort_orders.h"
+#include "platform/temp_folder.h"
 
 constexpr std::size_t kPesetas = 2;
 
@@ -52,8 +50,7 @@ class DriverUi : public ScriptedUi {
   }
   bool RunJobOffer(TCoach& /*coach*/, TTeam& /*club*/) override { return false; }
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
-    taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
-    return taker == nullptr ? 0 : KickPenalty(*taker, defender.PenaltyGoalkeeper());
+    return HeadlessUi::RunPenaltyKick(shooter, defender, taker);
   }
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {
     ScriptedUi::RunPrepareGame(game, club, round);
@@ -87,12 +84,15 @@ class DriverUi : public ScriptedUi {
   std::vector<std::int16_t> dayRounds;
 };
 
-// A data folder of its own beside the default one; the options put back
-// afterwards.
+// A data folder of its own beside the default one: its country list and
+// groups, referees and team files, and an empty JOGOS for saved games; the
+// options put back afterwards.
 class GameDriverTest : public LeagueTest {
  protected:
   GameDriverTest() {
     SetGameUi(&driverUi);
+    CopyDefaultData(data.Path());
+    DataDirectory = data.Path();
     ::setenv("TORVALO_SEED", "1998", 1);
     driverUi.onMatchDay = [this] {
       driverUi.dayYears.push_back(Game().SeasonYear);
@@ -110,7 +110,7 @@ class GameDriverTest : public LeagueTest {
     return SettingsIni->ReadString(section, key, "(none)");
   }
 
-  DefaultDataFolder data;
+  TempFolder data;
   DriverUi driverUi;
 
  private:

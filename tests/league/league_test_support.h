@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/headless_ui.h"
 #include "league/match_day_clock.h"
 #include "league/match_days.h"
 #include "league/new_game.h"
@@ -32,7 +34,7 @@
 #include "platform/files.h"
 
 // Answers the engine's windows from a script and records what was shown.
-class ScriptedUi : public GameUi {
+class ScriptedUi : public HeadlessUi {
  public:
   struct ObjectList {
     std::string title;
@@ -101,6 +103,7 @@ class ScriptedUi : public GameUi {
     progressWindows.emplace_back(caption, maximum);
   }
   void CloseProgress() override { ++progressCloses; }
+  void Pause(std::int32_t tenths) override { pauses.push_back(tenths); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
@@ -122,6 +125,7 @@ class ScriptedUi : public GameUi {
 
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
+  std::vector<std::int32_t> pauses;  // in tenths of a second
   std::vector<std::string> errors;
   std::array<std::string, kHumanPlayers> humanNames;
   std::array<TTeam*, kHumanPlayers> humanClubs{};
@@ -132,7 +136,6 @@ class ScriptedUi : public GameUi {
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }
-  void ShowMatchRow(TGame& /*game*/) override {}
   void RunSubstitution(std::int16_t reason, TTeam& club, TGame& /*game*/) override {
     substitutions.push_back({reason, &club});
   }
@@ -148,7 +151,7 @@ class ScriptedUi : public GameUi {
   // Watches every kick until the shoot-out is decided.
   void ShowShootOut(TShootOut& shootOut) override {
     ++shootOutWindows;
-    while (!shootOut.Decided()) shootOut.TakeKick();
+    HeadlessUi::ShowShootOut(shootOut);
   }
 
   // Records the club prepared; quits there when quitOnPreparation is set.
@@ -164,13 +167,11 @@ class ScriptedUi : public GameUi {
   std::vector<Preparation> preparations;
   bool quitOnPreparation = false;
 
-  // Plays the whole day on its clock.
+  // Records the day, then plays it on its clock.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
     matchDays.push_back(caption);
     if (onMatchDay) onMatchDay();
-    TMatchDayClock clock(mode);
-    while (!clock.Over()) clock.Advance();
-    return HumanSidesToday(*Game().DayGames) > 0;
+    return HeadlessUi::RunMatchDay(mode, caption);
   }
   void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override {
     leagueTables.push_back({round, autoClose, viewer});
@@ -221,6 +222,20 @@ class LeagueTest : public testing::Test {
  private:
   std::unique_ptr<GameState> previous_;
 };
+
+// Makes `folder` a data folder like the default one beside the programs:
+// its country list and groups, referees, team files, flags and background
+// pictures, and an empty JOGOS for saved games.
+inline void CopyDefaultData(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path defaults = TORVALO_DATA_DIR;
+  const fs::path to = folder;
+  for (const char* name : {"country.txe", "referee.txe"}) fs::copy_file(defaults / name, to / name);
+  fs::copy(defaults / "CTRGROUP", to / "CTRGROUP");
+  for (const char* name : {"EQUIPAS", "flags", "IMAGENS"})
+    fs::create_directory_symlink(defaults / name, to / name);
+  fs::create_directory(to / "JOGOS");
+}
 
 struct PlayerEntry {
   std::string name;

@@ -100,6 +100,7 @@ TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
   const std::int16_t humanId = human->Id;
 
   SaveGame(*human, *humanMatch);
+  EXPECT_EQ(ui.pauses, std::vector<std::int32_t>{1}) << "the pause before a save";
   EXPECT_EQ(Game().SavedThisRound, 1);
   EXPECT_EQ(Game().ResumeTeamId, 0);
   ASSERT_TRUE(FileExists(SaveFolder() + "/Jogo1.t98"));

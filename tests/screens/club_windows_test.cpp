@@ -46,16 +46,11 @@ class ClubWindowsTest : public MatchTest {
     club->Attr.ForeColor = static_cast<std::int32_t>(clWhite);
     club->Attr.BackColor = static_cast<std::int32_t>(clNavy);
   }
-  ~ClubWindowsTest() override {
-    InflationLevel = savedInflation_;
-    RefereeAidDlg.reset();
-    stadiumDlg.reset();
-    loanDlg.reset();
-    balanceDlg.reset();
-  }
+  ~ClubWindowsTest() override { InflationLevel = savedInflation_; }
 
   static std::int32_t Step() { return Game().CurrentCurrency.LoanStep; }
 
+  FormSet forms{RefereeAidDlg, stadiumDlg, loanDlg, balanceDlg};
   ClubWindowsUi clubUi;
   TTeam* club;
 

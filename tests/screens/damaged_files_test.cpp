@@ -19,6 +19,7 @@
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
+#include "screens/currency_dlg.h"
 #include "screens/new_game_ui.h"
 #include "screens/select_countries_dlg.h"
 #include "screens/select_game_dlg.h"
@@ -79,7 +80,6 @@ class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedF
     CreateSharedWindows(SharedWindowsOf::Game);
   }
   ~GameFiles() override {
-    selectGameDlg.reset();
     FreeSharedWindows();
     SetCurrentFolder(savedFolder_);
     if (savedConfig_)
@@ -107,6 +107,7 @@ class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedF
   }
 
   StartWindowsUi startUi;
+  FormSet forms{selectGameDlg, selectCountriesDlg, currencyDlg};
 
  private:
   TempFolder config_;

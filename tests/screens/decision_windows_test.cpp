@@ -33,14 +33,8 @@ class DecisionWindowsTest : public MatchWindowsTest {
     human->Coach->Attr.Name = "Artur";
     human->Cash = 5000000;
   }
-  ~DecisionWindowsTest() override {
-    sellPlayerDlg.reset();
-    askMoreSalaryDlg.reset();
-    inviteCoachDlg.reset();
-    coachOptionsDlg.reset();
-    PlantelDlg.reset();
-  }
 
+  FormSet forms{sellPlayerDlg, askMoreSalaryDlg, inviteCoachDlg, coachOptionsDlg, PlantelDlg};
   DecisionUi decisions;
   TTeam* seller;
   TPlayer* player;

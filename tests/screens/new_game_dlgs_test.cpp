@@ -34,11 +34,7 @@ class NewGameDlgsTest : public LeagueTest {
     MakeFolder(countries.folder / "EQUIPAS");
     MakeFolder(countries.folder / "JOGOS");
   }
-  ~NewGameDlgsTest() override {
-    selectGameDlg.reset();
-    getTeamsDlg.reset();
-    FreeSharedWindows();
-  }
+  ~NewGameDlgsTest() override { FreeSharedWindows(); }
 
   // Team files a new game can field.
   void WriteTeams(const std::string& country, int count) {
@@ -65,6 +61,7 @@ class NewGameDlgsTest : public LeagueTest {
     });
   }
 
+  FormSet forms{selectGameDlg, selectCountriesDlg, currencyDlg, getTeamsDlg};
   NewGameUi windows;
 };
 
@@ -216,6 +213,7 @@ TEST_F(NewGameDlgsTest, CountriesOkReseedsUnlessTheRunIsSeeded) {
   for (const bool seeded : {false, true}) {
     SCOPED_TRACE(seeded ? "seeded" : "from the clock");
     const ScopedSeedVariable seed(seeded ? "7" : nullptr);
+    forms.Create(selectCountriesDlg);  // each use destroys it
     GameRandom().Seed(1234);
     RandomGenerator untouched(1234);
     auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
@@ -242,6 +240,7 @@ TEST_F(NewGameDlgsTest, CurrencyOffersTheRememberedOneElseEscudos) {
   for (const auto& [remembered, expected] : std::vector<std::pair<std::string, std::size_t>>{
            {CurrencyTable[3].Name, 3}, {"Zlotys", 0}}) {
     SettingsIni->WriteString("Options", "currency", remembered);
+    forms.Create(currencyDlg);  // each use destroys it
     auto handler = Answer<TcurrencyDlg>([&](TcurrencyDlg& dlg) {
       EXPECT_EQ(dlg.comboCurrency.Items().Count(), 5);
       EXPECT_EQ(dlg.comboCurrency.ItemIndex(), static_cast<int>(expected));

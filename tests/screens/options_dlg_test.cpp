@@ -31,7 +31,6 @@ class OptionsDlgTest : public LeagueTest {
     FreshGame::NewClub("Leste")->Cash = 10;
   }
   ~OptionsDlgTest() override {
-    OptionsDlg.reset();
     viewGetTeams = saved_.getTeams;
     gameTimeProfile = saved_.profile;
     saveGameWhen = saved_.saveWhen;
@@ -45,7 +44,7 @@ class OptionsDlgTest : public LeagueTest {
   // Runs the window; `person` acts on it and closes it.
   static void Run(const std::function<void(TOptionsDlg&)>& person) {
     ScopedModalHandler handler([&](Form& form) { person(dynamic_cast<TOptionsDlg&>(form)); });
-    ShowOptions();
+    OptionsDlg->Run();
   }
 
   static void SetOptions(std::int16_t getTeams, std::int16_t profile, std::int16_t saveWhen,
@@ -60,6 +59,7 @@ class OptionsDlgTest : public LeagueTest {
   }
 
   FreshGame fresh;
+  FormSet forms{OptionsDlg};
 
  private:
   struct {

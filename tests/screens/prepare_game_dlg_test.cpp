@@ -14,7 +14,6 @@
 #include "league/calendar.h"
 #include "league/coach.h"
 #include "league/currency.h"
-#include "league/default_data_folder.h"
 #include "league/division.h"
 #include "league/game.h"
 #include "league/game_driver.h"
@@ -33,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/random.h"
+#include "platform/temp_folder.h"
 #include "platform/test_driver.h"
 #include "screens/balance_dlg.h"
 #include "screens/check_player_dlg.h"
@@ -69,6 +69,8 @@ class PrepareGameTest : public LeagueTest {
   PrepareGameTest() {
     CreateSharedWindows(SharedWindowsOf::Game);
     SetGameUi(&prepareUi);
+    CopyDefaultData(data.Path());
+    DataDirectory = data.Path();
     LoadCountries();
     SelectPortugueseTeamFiles();
     Game().CurrentCurrency = CurrencyTable[0];
@@ -87,15 +89,6 @@ class PrepareGameTest : public LeagueTest {
     saveGameWhen = 3;
   }
   ~PrepareGameTest() override {
-    prepareGameDlg.reset();
-    OptionsDlg.reset();
-    loanDlg.reset();
-    balanceDlg.reset();
-    RefereeAidDlg.reset();
-    PlantelDlg.reset();
-    ObservedPlayersDlg.reset();
-    checkPlayerDlg.reset();
-    coachManagerDlg.reset();
     saveGameWhen = savedSaveWhen_;
     InflationLevel = savedInflation_;
     EconomyFactor = savedEconomy_;
@@ -132,9 +125,11 @@ class PrepareGameTest : public LeagueTest {
     });
     return found;
   }
-  std::string SavedFile() const { return data.SavedGame("TESTE.t98"); }
+  std::string SavedFile() const { return data / "JOGOS/TESTE.t98"; }
 
-  DefaultDataFolder data;
+  TempFolder data;
+  FormSet forms{prepareGameDlg, OptionsDlg,         loanDlg,        balanceDlg,     RefereeAidDlg,
+                PlantelDlg,     ObservedPlayersDlg, checkPlayerDlg, coachManagerDlg};
   PrepareUi prepareUi;
   TTeam* human = nullptr;
   TTeam* opponent = nullptr;
@@ -158,6 +153,7 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
     EXPECT_EQ(dlg.ClientWidth(), 632);
     EXPECT_EQ(dlg.ClientHeight(), 434);
     EXPECT_EQ(dlg.textCoachName.Caption(), "Ana");
+    EXPECT_EQ(dlg.textCoachName.Font().Color(), static_cast<TColor>(human->Attr.ForeColor));
     EXPECT_EQ(dlg.textTeamCountry.Caption(), "Portugal");
     EXPECT_TRUE(dlg.bitmapTeamCountry.Visible());
     EXPECT_EQ(dlg.textMyDivision.Caption(),

@@ -28,10 +28,7 @@ class SorteioDlgTest : public LeagueTest {
     Game().DayGames = Game().New<TListOfGames>();
     sound = true;
   }
-  ~SorteioDlgTest() override {
-    sorteioDlg.reset();
-    sound = savedSound_;
-  }
+  ~SorteioDlgTest() override { sound = savedSound_; }
 
   static void MakeCup(int clubs, std::int16_t ties) {
     for (int i = 0; i < clubs; ++i) {
@@ -50,6 +47,7 @@ class SorteioDlgTest : public LeagueTest {
     return Clock::Now() - start;
   }
 
+  FormSet forms{sorteioDlg};
   SeasonUi windows;
 
  private:

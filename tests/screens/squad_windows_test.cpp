@@ -91,15 +91,6 @@ class SquadWindowsTest : public MatchTest {
     seller->AverageSkillCache = seller->AverageSkill();
     price = seller->AskingPrice(*forSale, viewer);
   }
-  ~SquadWindowsTest() override {
-    PlantelDlg.reset();
-    checkPlayerDlg.reset();
-    ObservedPlayersDlg.reset();
-    coachManagerDlg.reset();
-    loanDlg.reset();
-    balanceDlg.reset();
-  }
-
   static TTeam* NamedClub(const std::string& shortName, const std::string& longName, TColor fore,
                           TColor back) {
     TTeam* club = Club(shortName);
@@ -127,6 +118,8 @@ class SquadWindowsTest : public MatchTest {
     for (int i = 0; i < count; ++i) coach.ObservePlayer(club.Players(i));
   }
 
+  FormSet forms{PlantelDlg,      checkPlayerDlg, ObservedPlayersDlg,
+                coachManagerDlg, loanDlg,        balanceDlg};
   SquadWindowsUi squadUi;
   SquadUi squads;
   TTeam* seller;
@@ -340,6 +333,7 @@ TEST_F(SquadWindowsTest, TheObservedListIsSortedAndClearedAndShowsPricesToTheCoa
 }
 
 TEST_F(SquadWindowsTest, TheLeagueTableAndTheLiveScreenLeadHere) {
+  FormSet leading{classificationDlg, journeyDlg};
   ModalScript script({
       {"classificationDlg",
        [](Form& form) {
@@ -358,9 +352,7 @@ TEST_F(SquadWindowsTest, TheLeagueTableAndTheLiveScreenLeadHere) {
        [](Form& form) { dynamic_cast<TcoachManagerDlg&>(form).closeBtn.Click(); }},
   });
   SeasonUi().ShowLeagueTable(3, false, viewer);
-  CreatedForm(journeyDlg).RunCoachManager();
-  classificationDlg.reset();
-  journeyDlg.reset();
+  journeyDlg->RunCoachManager();
 }
 
 class PlayerSearchWindowTest : public SquadWindowsTest {

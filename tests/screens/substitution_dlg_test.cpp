@@ -12,6 +12,7 @@
 #include "platform/caption_contrast.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
+#include "screens/referee_aid_dlg.h"
 
 namespace {
 
@@ -60,7 +61,14 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
   game->Referee = Game().New<TReferee>("Jo\xE3o Pinto", "POR");
 
   int opened = 0;
+  std::vector<std::string> refereeAids;  // the captions
+  FormSet aid{RefereeAidDlg};
   ScopedModalHandler handler([&](Form& form) {
+    if (form.Name() == "RefereeAidDlg") {
+      refereeAids.push_back(form.Caption());
+      RefereeAidDlg->OKBtn.Click();
+      return;
+    }
     auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
     ++opened;
     EXPECT_EQ(dlg.Caption(),
@@ -82,6 +90,8 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
         (std::vector<std::string>{"1:0 P09 12'", "P03 expulso 30'", "P10 41' - Anulado",
                                   "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
     SaveTestScreenshot(dlg, "substitution_computer_club");
+    dlg.textReferee.Click();
+    EXPECT_EQ(refereeAids, std::vector<std::string>{"Jo\xE3o Pinto"}) << "the referee's label";
     // The disabled lists show their players faded.
     const TRect list = FormRect(dlg.ListBoxOfSelectedPlayers);
     const TRect rows = Rect(list.Left + 4, list.Top + 4, list.Right - 4, list.Bottom - 4);
