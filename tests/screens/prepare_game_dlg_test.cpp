@@ -45,20 +45,13 @@
 
 namespace {
 
-// The scripted windows, with a row chosen in the object list window and the
-// stadium counted.
+// The scripted windows, with the stadium counted.
 class PrepareUi : public ScriptedUi {
  public:
-  TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
-                             std::int32_t flags, TTorList& list) override {
-    ScriptedUi::ShowObjectList(title, columns, extra, flags, list);
-    return chosenRow >= 0 && chosenRow < list.Count() ? list.Items(chosenRow) : nullptr;
-  }
   void ShowStadium(TTeam& /*club*/, TStadium& /*stadium*/, bool mayBuild) override {
     stadiums.push_back(mayBuild);
   }
 
-  int chosenRow = -1;
   std::vector<bool> stadiums;
 };
 
