@@ -24,9 +24,11 @@
 #include "screens/loan_dlg.h"
 #include "screens/main_window.h"
 #include "screens/observed_players_dlg.h"
+#include "screens/options_dlg.h"
 #include "screens/penalties_dlg.h"
 #include "screens/penalty_dlg.h"
 #include "screens/plantel_dlg.h"
+#include "screens/prepare_game_dlg.h"
 #include "screens/referee_aid_dlg.h"
 #include "screens/select_countries_dlg.h"
 #include "screens/select_game_dlg.h"
@@ -44,7 +46,6 @@ FormSet& GameWindows() {
 
 void CreateGameWindows() {
   FormSet& windows = GameWindows();
-  // The windows still to come take their places in this table.
   windows.Create(mainWindow);
   windows.Create(aboutDlg, kGameSubVersion);
   windows.Create(askMoreSalaryDlg);
@@ -63,11 +64,11 @@ void CreateGameWindows() {
   windows.Create(PrintListDlg);
   windows.Create(loanDlg);
   windows.Create(ObservedPlayersDlg);
-  // OptionsDlg
+  windows.Create(OptionsDlg);
   windows.Create(PenaltiesDlg);
   windows.Create(penaltyDlg);
   windows.Create(PlantelDlg);
-  // prepareGameDlg
+  windows.Create(prepareGameDlg);
   windows.Create(RefereeAidDlg);
   windows.Create(selectCountriesDlg);
   windows.Create(sellPlayerDlg);

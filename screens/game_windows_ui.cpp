@@ -4,10 +4,10 @@
 #include "foundation/print_list_dlg.h"
 #include "foundation/progress_dlg.h"
 #include "foundation/wait_dlg.h"
-#include "league/team.h"
 #include "platform/message_box.h"
 #include "screens/journey_dlg.h"
 #include "screens/main_window.h"
+#include "screens/prepare_game_dlg.h"
 
 TTorObject* GameWindowsUi::ShowObjectList(const std::string& title, std::int32_t columns,
                                           std::int32_t extra, std::int32_t flags, TTorList& list) {
@@ -65,8 +65,8 @@ bool GameWindowsUi::SelectCountries() { return newGame_.SelectCountries(); }
 
 std::size_t GameWindowsUi::ChooseCurrency() { return newGame_.ChooseCurrency(); }
 
-void GameWindowsUi::RunPrepareGame(TGame& /*game*/, TTeam& club, std::int32_t /*round*/) {
-  club.AutoSelectLineUp();
+void GameWindowsUi::RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) {
+  ::RunPrepareGame(game, club, round);
 }
 
 bool GameWindowsUi::RunMatchDay(std::uint8_t mode, const std::string& caption) {

@@ -40,8 +40,6 @@ class GameWindowsUi : public GameUi {
   bool SelectCountries() override;
   std::size_t ChooseCurrency() override;
 
-  // Until the preparation screen comes, the human coach's club plays with
-  // the computer's line-up.
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override;
 
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;

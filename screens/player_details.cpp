@@ -1,9 +1,13 @@
 #include "screens/player_details.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "foundation/country_flag.h"
 #include "league/player.h"
+#include "platform/file_error.h"
+#include "platform/image.h"
 #include "platform/label.h"
 
 namespace {
@@ -30,4 +34,16 @@ void ShowPlayerDetails(const TPlayer& player, const PlayerDetailLabels& labels) 
   labels.Suspended.SetVisible(player.Suspension > 0);
   labels.Injured.SetCaption(AbsenceText("Lesionado por ", player.Injury));
   labels.Injured.SetVisible(player.Injury > 0);
+}
+
+void ShowFlag(Image& image, std::string_view code) {
+  image.SetVisible(false);
+  const std::optional<std::string> flag = FlagFileName(code);
+  if (!flag) return;
+  try {
+    image.LoadFromFile(*flag);
+    image.SetVisible(true);
+  } catch (const FileError&) {
+    // A picture that does not open shows no flag.
+  }
 }

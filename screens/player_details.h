@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+class Image;
 class Label;
 class TPlayer;
 
@@ -19,3 +22,7 @@ struct PlayerDetailLabels {
 // His temperament, goals and career in plain decimal; "Suspenso por " and
 // "Lesionado por " with "1 jogo" or "n jogos", shown only while they last.
 void ShowPlayerDetails(const TPlayer& player, const PlayerDetailLabels& labels);
+
+// Shows the flag of the country `code` in `image`, or hides the image when
+// the country has no flag picture or it does not open.
+void ShowFlag(Image& image, std::string_view code);

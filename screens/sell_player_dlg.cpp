@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/country.h"
-#include "foundation/country_flag.h"
 #include "foundation/editor_team.h"
 #include "foundation/utilities.h"
 #include "foundation/wait_dlg.h"
@@ -15,7 +14,6 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/colors.h"
-#include "platform/file_error.h"
 #include "screens/player_details.h"
 
 namespace {
@@ -155,16 +153,10 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
 void TsellPlayerDlg::ShowCountry(const TPlayer& player) {
   const TCountry* country = FindCountry(FindBy::Code, player.Attr.Country.str());
   textPlayerCountry.SetCaption(country != nullptr ? country->Name.str() : "");
-  bitmapTeamCountry.SetVisible(false);
-  if (country == nullptr) return;
-  const std::optional<std::string> flag = FlagFileName(country->Code.str());
-  if (!flag) return;
-  try {
-    bitmapTeamCountry.LoadFromFile(*flag);
-    bitmapTeamCountry.SetVisible(true);
-  } catch (const FileError&) {
-    // A picture that does not open shows no flag.
-  }
+  if (country != nullptr)
+    ShowFlag(bitmapTeamCountry, country->Code.str());
+  else
+    bitmapTeamCountry.SetVisible(false);
 }
 
 void TsellPlayerDlg::Timer1Timer() {

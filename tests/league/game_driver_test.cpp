@@ -12,6 +12,7 @@
 #include "league/division.h"
 #include "league/game_driver_support.h"
 #include "league/history.h"
+#include "league/preparation.h"
 #include "league/saved_game.h"
 
 namespace {
@@ -86,8 +87,8 @@ TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   driverUi.onPreparation = [&](TGame& game, TTeam& club) {
     if (driverUi.preparations.back().round != 0) return;  // the cup's ties are round 0
     savedRound = Game().CurrentRound;
-    SaveGame(club, game);
-    Game().QuitGame = 1;
+    SaveAndQuit(game, club);
+    EXPECT_EQ(Game().ResumeTeamId, 0) << "cleared once the file holds it";
   };
   RunGame();
   ASSERT_GT(savedRound, 0) << "the person's club played no cup tie";

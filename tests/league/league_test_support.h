@@ -42,10 +42,11 @@ class ScriptedUi : public HeadlessUi {
     int rows;
   };
 
+  // Answers row `chosenRow`, as a double click would, or nil.
   TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
                              std::int32_t flags, TTorList& list) override {
     objectLists.push_back({title, columns, extra, flags, list.Count()});
-    return nullptr;
+    return chosenRow >= 0 && chosenRow < list.Count() ? list.Items(chosenRow) : nullptr;
   }
   bool RunCoachProfile(TCoach& /*coach*/) override {
     ++profiles;
@@ -191,6 +192,7 @@ class ScriptedUi : public HeadlessUi {
   int mainRepaints = 0;
 
   std::vector<ObjectList> objectLists;
+  int chosenRow = -1;
   int profiles = 0;
   bool profileAnswer = true;
   std::vector<int> observedWindows;  // the observed count each time the window opened

@@ -1,9 +1,7 @@
 #include "league/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -138,16 +137,10 @@ TEST_F(DefaultGameSave, FailedWriteLeavesTheOldFileAndIsReported) {
   const std::vector<std::uint8_t> old = ReadWholeFile(path);
   Game().SeasonYear += 1;  // the new save would differ
 
-  // No file of this process may grow beyond a few bytes.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  EXPECT_THROW(SaveGame(*human, *humanMatch), FileError);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FileSizeLimit failing;
+    EXPECT_THROW(SaveGame(*human, *humanMatch), FileError);
+  }
 
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(ListFolder(SaveFolder(), "*"), std::vector<std::string>{"Jogo1.t98"})

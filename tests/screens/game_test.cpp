@@ -18,6 +18,7 @@
 #include "league/league_test_support.h"
 #include "league/team.h"
 #include "platform/application.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/test_driver.h"
 #include "platform/timer.h"
@@ -31,6 +32,7 @@
 #include "screens/journey_dlg.h"
 #include "screens/main_window.h"
 #include "screens/penalty_dlg.h"
+#include "screens/prepare_game_dlg.h"
 #include "screens/select_countries_dlg.h"
 #include "screens/select_game_dlg.h"
 #include "screens/sell_player_dlg.h"
@@ -114,10 +116,15 @@ LeagueTable ReadTable(TclassificationDlg& dlg, std::int16_t round) {
   return table;
 }
 
-TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDays) {
+// The person picks 4-4-2 and plays rounds 1 and 2, then leaves by "Sair" at
+// round 3's preparation; a new start continues there, at the same club's
+// screen, which he leaves by "Sair sem gravar".
+TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDaysAndContinuesAfterSair) {
   std::vector<MatchDay> days;
   std::vector<LeagueTable> tables;
   std::string humanClub;
+  std::vector<std::int16_t> preparedRounds;
+  std::string preparedClub;
   Person person({
       {"aboutDlg", [](Form&) { aboutDlg->OKBtn.Click(); }},
       {"selectGameDlg",
@@ -173,9 +180,22 @@ TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDays) {
          auto& dlg = dynamic_cast<TclassificationDlg&>(form);
          tables.push_back(ReadTable(dlg, Game().CurrentRound));
          SaveTestScreenshot(dlg, "game_league_table_" + std::to_string(tables.size()));
-         // After the second table the person quits, as he will on the preparation screen.
-         if (tables.size() == 2) Game().QuitGame = 1;
          dlg.Click();
+       }},
+      {"prepareGameDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TprepareGameDlg&>(form);
+         preparedRounds.push_back(Game().CurrentRound);
+         preparedClub = dlg.Caption();
+         if (Game().CurrentRound == 3) {
+           dlg.jogoSair.Click();
+           return;
+         }
+         EXPECT_FALSE(dlg.OKBtn.Enabled()) << "nobody is selected before a match";
+         dlg.FormationItems[4].Click();  // 4-4-2
+         ASSERT_TRUE(dlg.OKBtn.Enabled());
+         SaveTestScreenshot(dlg, "game_prepare_" + std::to_string(Game().CurrentRound));
+         dlg.OKBtn.Click();
        }},
   });
   // Asked in an auction, the person offers nothing.
@@ -204,10 +224,39 @@ TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDays) {
     EXPECT_EQ(tables[i].matchesPlayed, static_cast<int>(i + 1));
     EXPECT_TRUE(tables[i].humanClubShown);
   }
+  EXPECT_EQ(preparedRounds, (std::vector<std::int16_t>{1, 2, 3}));
   EXPECT_EQ(person.opened.front(), "aboutDlg");
   EXPECT_EQ(SettingsIni->ReadString("System", "lastGame", ""), "LIGA") << "quitting writes";
   EXPECT_EQ(mainWindow, nullptr) << "the windows outlived the program";
   EXPECT_EQ(Game().AllTeams.Count(), 0) << "the game outlived the program";
+  const std::string saved = data / "JOGOS/LIGA.t98";
+  ASSERT_TRUE(FileExists(saved)) << "Sair saves";
+
+  // A new start continues the saved game at round 3, at the same club's
+  // screen; Sair sem gravar ends it and writes no saved game.
+  int reopened = 0;
+  Person again({
+      {"aboutDlg", [](Form&) { aboutDlg->OKBtn.Click(); }},
+      {"selectGameDlg",
+       [](Form&) {
+         ASSERT_TRUE(selectGameDlg->RadioContinueGame.Checked()) << "the last game is offered";
+         selectGameDlg->OKBtn.Click();
+       }},
+      {"prepareGameDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TprepareGameDlg&>(form);
+         ++reopened;
+         EXPECT_EQ(Game().CurrentRound, 3);
+         EXPECT_EQ(dlg.Caption(), preparedClub);
+         EXPECT_FALSE(dlg.OKBtn.Enabled());
+         dlg.FormationItems[4].Click();
+         EXPECT_TRUE(dlg.OKBtn.Enabled()) << "the line-up rules hold after loading";
+         dlg.Sairsemgravar1.Click();
+       }},
+  });
+  PersonSteps restart({[] { TestDriver::MoveMouse(*mainWindow, 300, 200); }});
+  ExpectFileSurvives(saved, [] { EXPECT_EQ(RunGameWindows(Application::Instance()), 0); });
+  EXPECT_EQ(reopened, 1);
 }
 
 }  // namespace
