@@ -19,7 +19,7 @@ constexpr int kSeasonsBeforeSaving = 2;
 constexpr const char* kSavedGameName = "BENCH";
 
 void NewGame128(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   for (auto _ : state)
     if (!session.NewLeague({kClubs})) state.SkipWithError("the default league could not be built");
@@ -41,7 +41,7 @@ bool PlayedLeague(benchmark::State& state, HeadlessSession& session) {
 }
 
 void SaveInMemory(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   for (auto _ : state) benchmark::DoNotOptimize(SavedGameBytes().size());
@@ -50,7 +50,7 @@ void SaveInMemory(benchmark::State& state) {
 BENCHMARK(SaveInMemory)->Unit(benchmark::kMillisecond);
 
 void LoadFromMemory(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   const std::vector<std::uint8_t> bytes = SavedGameBytes();
@@ -71,7 +71,7 @@ void WriteSavedGameFile(const std::string& path) {
 }
 
 void SaveToDisk(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   const std::string path = SavedGamePath(kSavedGameName);
@@ -81,7 +81,7 @@ void SaveToDisk(benchmark::State& state) {
 BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond);
 
 void LoadFromDisk(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   if (!PlayedLeague(state, session)) return;
   const std::string path = SavedGamePath(kSavedGameName);

@@ -12,11 +12,9 @@
 #include "league/game.h"
 #include "league/game_driver.h"
 #include "league/game_state.h"
-#include "league/match_day_clock.h"
 #include "league/new_game.h"
 #include "league/player_auction.h"
 #include "league/saved_game.h"
-#include "league/shoot_out.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/files.h"
@@ -42,7 +40,7 @@ std::map<std::string, int> CountTeamFiles() {
 }
 }  // namespace
 
-bool HeadlessUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) {
+bool BenchUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) {
   TPlayerAuction auction(seller, player, basePrice);
   while (!auction.Ended()) auction.Tick();
   ++Auctions;
@@ -50,24 +48,14 @@ bool HeadlessUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t b
   return auction.Sold();
 }
 
-void HeadlessUi::ShowShootOut(TShootOut& shootOut) {
-  while (!shootOut.Decided()) shootOut.TakeKick();
-}
-
-bool HeadlessUi::RunMatchDay(std::uint8_t mode, const std::string& /*caption*/) {
+bool BenchUi::RunMatchDay(std::uint8_t mode, const std::string& caption) {
   ForEachItem<TGame>(*Game().DayGames, [this](const TGame& game) {
     if (game.HasClubs()) ++Matches;
   });
-  PlayMatchDay(mode);
-  return false;
+  return HeadlessUi::RunMatchDay(mode, caption);
 }
 
-void HeadlessUi::PlayMatchDay(std::uint8_t mode) {
-  TMatchDayClock clock(mode);
-  while (!clock.Over()) clock.Advance();
-}
-
-HeadlessSession::HeadlessSession(HeadlessUi& ui)
+HeadlessSession::HeadlessSession(GameUi& ui)
     : ui_(ui),
       settings_(std::filesystem::temp_directory_path() /
                 ("torvalo-bench-" + std::to_string(::getpid()) + ".ini")) {

@@ -11,57 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "league/game_ui.h"
+#include "league/headless_ui.h"
 
-// Nobody is asked anything: no club has a person in charge, so only the
-// windows that everyone sees are opened, and they close at once. Counts the
-// matches played and the auctions held.
-class HeadlessUi : public GameUi {
+// The headless windows of the benchmarks: nobody is asked anything, every
+// auction runs to its end as its window runs it, and the matches and the
+// auctions are counted.
+class BenchUi : public HeadlessUi {
  public:
-  TTorObject* ShowObjectList(const std::string&, std::int32_t, std::int32_t, std::int32_t,
-                             TTorList&) override {
-    return nullptr;
-  }
-  bool RunCoachProfile(TCoach&) override { return false; }
-  TPlayer* ShowObservedPlayers(TCoach&) override { return nullptr; }
-  void ShowStadium(TTeam&, TStadium&, bool) override {}
-  // The auction runs tick by tick to its end, as its window runs it.
   bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) override;
-  bool RunSalaryDemand(TTeam&, TPlayer&, std::int32_t, std::uint8_t) override { return false; }
-  bool RunJobOffer(TCoach&, TTeam&) override { return false; }
-  void PauseMatchClock() override {}
-  void ResumeMatchClock() override {}
-  void RunSubstitution(std::int16_t, TTeam&, TGame&) override {}
-  void RunForcedSubstitution(TPlayer&, TTeam&, TGame&) override {}
-  std::uint8_t RunPenaltyKick(TTeam&, TTeam&, TPlayer*& taker) override {
-    taker = nullptr;
-    return 0;
-  }
-  void ShowShootOut(TShootOut& shootOut) override;
-  void ShowAbout() override {}
-  bool RunSelectGame(std::string&) override { return false; }
-  bool SelectCountries() override { return false; }
-  std::size_t ChooseCurrency() override { return 0; }
-  void RunPrepareGame(TGame&, TTeam&, std::int32_t) override {}
-  // Counts the day's matches, then ticks the day's clock to its end.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;
-  void ShowLeagueTable(std::int16_t, bool, TTeam*) override {}
-  void ShowCupDraw() override {}
-  void RepaintMainWindow() override {}
-  void ShowEndOfSeason(TTeam&, TTeam&) override {}
-  void SetProgress(std::int32_t) override {}
-  void OpenProgress(const std::string&, std::int32_t) override {}
-  void CloseProgress() override {}
-  void ShowError(const std::string&) override {}
-  void GetHumanPlayers() override {}
 
   std::int64_t Matches = 0;
   std::int64_t Auctions = 0;
   std::int64_t Sales = 0;
-
- protected:
-  // The day's matches on their clock; a window of the game overrides it.
-  virtual void PlayMatchDay(std::uint8_t mode);
 };
 
 // The shape of a seeded league.
@@ -77,7 +39,7 @@ struct LeagueSetup {
 // registered. One at a time.
 class HeadlessSession {
  public:
-  explicit HeadlessSession(HeadlessUi& ui);
+  explicit HeadlessSession(GameUi& ui);
   ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -95,7 +57,7 @@ class HeadlessSession {
  private:
   void SelectCountries(int clubs);
 
-  HeadlessUi& ui_;
+  GameUi& ui_;
   std::filesystem::path settings_;
   std::map<std::string, int> teamFiles_;  // team files by country code
 };

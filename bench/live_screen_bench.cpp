@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bench/headless_league.h"
@@ -24,9 +25,14 @@ using BenchClock = std::chrono::steady_clock;
 constexpr std::int16_t kLastRound = 14;
 
 // The match days run on the real screen.
-class LiveScreenUi : public HeadlessUi {
- protected:
-  void PlayMatchDay(std::uint8_t mode) override { ::RunMatchDay(mode, "Jornada"); }
+class LiveScreenUi : public BenchUi {
+ public:
+  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+    return ::RunMatchDay(mode, caption);
+  }
+  void ShowMatchRow(TGame& game) override { ::ShowMatchRow(game); }
+  void PauseMatchClock() override { ::PauseMatchClock(); }
+  void ResumeMatchClock() override { ::ResumeMatchClock(); }
 };
 
 double Microseconds(BenchClock::duration elapsed) {

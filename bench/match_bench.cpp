@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/headless_league.h"
@@ -24,16 +26,15 @@ using BenchClock = std::chrono::steady_clock;
 
 constexpr std::int16_t kMinutes = 90;
 
-// Runs `action` on the first league day, before its clock starts.
-class LeagueDayUi : public HeadlessUi {
+// Runs `OnLeagueDay` on the first league day, before its clock starts.
+class LeagueDayUi : public BenchUi {
  public:
-  std::function<void()> OnLeagueDay;
-
- protected:
-  void PlayMatchDay(std::uint8_t mode) override {
+  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
     if (mode == TMatchDayClock::LeagueDay && OnLeagueDay) std::exchange(OnLeagueDay, nullptr)();
-    HeadlessUi::PlayMatchDay(mode);
+    return BenchUi::RunMatchDay(mode, caption);
   }
+
+  std::function<void()> OnLeagueDay;
 };
 
 // Everything the minutes of a match change, kept so the same minutes can be

@@ -29,7 +29,7 @@ double ResidentMegabytes() {
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; }
 
 void MemoryOverSeasons(benchmark::State& state) {
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   for (auto _ : state) {
     if (!session.NewLeague({kClubs})) {

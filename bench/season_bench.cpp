@@ -46,7 +46,7 @@ struct SeasonsPlayed {
 };
 
 // Plays a season of the parked league and parks it again; answers its time.
-double PlayParkedSeason(ParkedLeague& league, HeadlessUi& ui, SeasonsPlayed& played) {
+double PlayParkedSeason(ParkedLeague& league, BenchUi& ui, SeasonsPlayed& played) {
   SwapWithRunning(league);
   const std::int64_t matchesBefore = ui.Matches;
   const auto start = BenchClock::now();
@@ -73,7 +73,7 @@ bool ParkNewLeague(HeadlessSession& session, int clubs, int seasons, ParkedLeagu
 void RunSeasons(benchmark::State& state, bool fresh) {
   const int clubs = static_cast<int>(state.range(0));
   const int earlier = fresh ? 0 : kEarlierSeasons;
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   ParkedLeague league;
   ParkedLeague smallest;

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  HeadlessUi ui;
+  BenchUi ui;
   HeadlessSession session(ui);
   for (const int clubs : kLeagueSizes) {
     if (!session.NewLeague({clubs, 1998, kHumansOnHoliday})) {

@@ -5,12 +5,7 @@
 
 bool LoadEditorCountries() {
   StartAborted = false;
-  try {
-    LoadCountries();
-  } catch (...) {
-    if (!Countries) Countries = std::make_unique<TListOfCountries>();
-    throw;
-  }
+  LoadCountries();
   return !StartAborted;
 }
 

@@ -7,8 +7,8 @@
 
 // Reads the countries and the two nationality groups. Answers whether
 // country.txe was read as it stands; only then may it be rewritten at exit.
-// A list that cannot be read leaves an empty one (the FileError goes on to
-// the caller), so the windows always have a list to show.
+// A list that cannot be read gives the list of a missing file, so the windows
+// always have a country to offer.
 bool LoadEditorCountries();
 
 // Two neighbours stay in order when the first code is not greater than the

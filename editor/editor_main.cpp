@@ -21,6 +21,7 @@
 #include "foundation/old_team_formats.h"
 #include "foundation/set_country_dlg.h"
 #include "foundation/settings.h"
+#include "foundation/team_file.h"
 #include "foundation/utilities.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
@@ -172,9 +173,10 @@ void TEditor_Main::PlaceControls() {
 void TEditor_Main::Start() {
   if (started_) return;
   started_ = true;
+  // A settings file that cannot be written is told and changes nothing else.
   RecordProgramFolder();
   ShowMemoryAvailable();
-  RunHandler([this] { countryListRead_ = LoadEditorCountries(); });
+  countryListRead_ = LoadEditorCountries();
   UpdateControls();
 }
 
@@ -355,7 +357,7 @@ void TEditor_Main::OpenChosenTeam(const TOpenChoice& choice) {
 }
 
 std::unique_ptr<TEditorTeam> TEditor_Main::ReadTeam(const std::string& path) {
-  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(path);
+  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(path, kMaxTeamFileSize);
   if (!file) {
     ShowOpenError();
     return nullptr;
@@ -366,7 +368,7 @@ std::unique_ptr<TEditorTeam> TEditor_Main::ReadTeam(const std::string& path) {
 }
 
 std::unique_ptr<TEditorTeam> TEditor_Main::ImportOldTeam(const std::string& path) {
-  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(path);
+  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(path, kMaxOldTeamFileSize);
   if (!file) {
     ShowOpenError();
     return nullptr;
@@ -399,7 +401,7 @@ void TEditor_Main::FicheiroProximaequipaClick() {
 void TEditor_Main::OpenOldestDestination() {
   const TPlayerTransfer& oldest = *session_.PendingTransfers().front();
   const std::string toFile = oldest.ToFile;
-  if (std::optional<BinaryFile> file = BinaryFile::TryOpenRead(toFile)) {
+  if (std::optional<BinaryFile> file = BinaryFile::TryOpenRead(toFile, kMaxTeamFileSize)) {
     auto team = std::make_unique<TEditorTeam>();
     if (!RunHandler([&] { team->LoadFromFile(*file); })) return;
     session_.OpenTeam(std::move(team), toFile, false);

@@ -11,28 +11,28 @@
 #include "editor/transfer_player_dlg.h"
 #include "foundation/shared_windows.h"
 
+namespace {
+FormSet& EditorWindows() {
+  static FormSet windows;
+  return windows;
+}
+}  // namespace
+
 void CreateEditorWindows() {
-  Editor_Main = CreateForm<TEditor_Main>();
-  SaveTeamDlg = CreateForm<TSaveTeamDlg>();
-  transferPlayerDlg = CreateForm<TtransferPlayerDlg>();
-  OpenTeamDlg = CreateForm<TOpenTeamDlg>();
-  SetTeamNameDlg = CreateForm<TSetTeamNameDlg>();
-  TeamColorDlg = CreateForm<TTeamColorDlg>();
-  CoachNameDlg = CreateForm<TCoachNameDlg>();
-  TeamSkillDlg = CreateForm<TTeamSkillDlg>();
-  EditPlayerDlg = CreateForm<TEditPlayerDlg>();
+  FormSet& windows = EditorWindows();
+  windows.Create(Editor_Main);
+  windows.Create(SaveTeamDlg);
+  windows.Create(transferPlayerDlg);
+  windows.Create(OpenTeamDlg);
+  windows.Create(SetTeamNameDlg);
+  windows.Create(TeamColorDlg);
+  windows.Create(CoachNameDlg);
+  windows.Create(TeamSkillDlg);
+  windows.Create(EditPlayerDlg);
   CreateSharedWindows(SharedWindowsOf::Editor);
 }
 
 void FreeEditorWindows() {
   FreeSharedWindows();
-  EditPlayerDlg.reset();
-  TeamSkillDlg.reset();
-  CoachNameDlg.reset();
-  TeamColorDlg.reset();
-  SetTeamNameDlg.reset();
-  OpenTeamDlg.reset();
-  transferPlayerDlg.reset();
-  SaveTeamDlg.reset();
-  Editor_Main.reset();
+  EditorWindows().Free();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/team_file_names.h"
 #include "foundation/utilities.h"
+#include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -30,7 +31,13 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
   teamFilename.SetMaxLength(kMaxFileNameLength);
   teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);
-  const int buttonTop = 92;
+  labelWarning.SetCaption("Nome do ficheiro inv\xE1lido");
+  labelWarning.SetColor(clWhite);
+  labelWarning.Font().SetColor(clRed);
+  labelWarning.SetLeft(kMargin);
+  labelWarning.SetTop(82);
+  labelWarning.SetVisible(false);
+  const int buttonTop = 104;
   OKBtn.SetCaption("OK");
   OKBtn.SetDefault(true);
   OKBtn.SetBounds(kClientWidth - 2 * (kButtonWidth + kMargin), buttonTop, kButtonWidth,
@@ -43,7 +50,10 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   SetClientHeight(buttonTop + kButtonHeight + kMargin);
 
   saveTheTeam.OnClick = [this] { UpdateControls(); };
-  teamFilename.OnChange = [this] { UpdateControls(); };
+  teamFilename.OnChange = [this] {
+    labelWarning.SetVisible(false);
+    UpdateControls();
+  };
   OKBtn.OnClick = [this] { OKBtnClick(); };
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
 }
@@ -56,6 +66,7 @@ std::int16_t TSaveTeamDlg::Run(const std::string& currentFile) {
   saveTheTeam.SetChecked(true);
   SetActiveControl(&teamFilename);
   teamFilename.SetText(ProposedTeamFileName(currentFile));
+  labelWarning.SetVisible(false);
   UpdateControls();
   ShowModal();
   return answer_;
@@ -75,6 +86,7 @@ void TSaveTeamDlg::OKBtnClick() {
   const std::string name = teamFilename.Text();
   if (!IsValidTeamFileName(name)) {
     Beep();
+    labelWarning.SetVisible(true);
     teamFilename.SetFocus();
     teamFilename.SelectAll();
     return;

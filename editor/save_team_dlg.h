@@ -32,13 +32,15 @@ class TSaveTeamDlg : public Form {
   void UpdateControls();
   // A name of 1 to 8 letters A-Z and digits is saved as EQUIPAS/<NAME>.tvt,
   // once the person has agreed to replace another team's file of that name;
-  // any other name keeps the dialog open.
+  // any other name keeps the dialog open and shows labelWarning until the
+  // name is changed.
   void OKBtnClick();
   void CancelBtnClick();
 
   CheckBox saveTheTeam{*this, "saveTheTeam"};
   Label Label1{*this, "Label1"};
   Edit teamFilename{*this, "teamFilename"};
+  Label labelWarning{*this, "labelWarning"};
   Button OKBtn{*this, "OKBtn"};
   Button CancelBtn{*this, "CancelBtn"};
 

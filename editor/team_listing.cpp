@@ -6,6 +6,7 @@
 #include "foundation/coded_string.h"
 #include "foundation/old_team_formats.h"
 #include "foundation/settings.h"
+#include "foundation/team_file.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -31,7 +32,7 @@ std::vector<TTeamRow> ListFiles(const char* pattern,
 }
 
 std::string ReadOldTeamName(const std::string& path) {
-  BinaryFile file = BinaryFile::OpenRead(path);
+  BinaryFile file = BinaryFile::OpenHead(path, kOldTeamNameSize, kMaxOldTeamFileSize);
   std::string name;
   ReadOldString(file, name);
   DecodeOldString(name);
@@ -52,7 +53,7 @@ std::vector<TTeamRow> ListDosFile() {
 }  // namespace
 
 std::string ReadTeamShortName(const std::string& path) {
-  BinaryFile file = BinaryFile::OpenRead(path);
+  BinaryFile file = BinaryFile::OpenHead(path, kTeamFileNamesSize, kMaxTeamFileSize);
   file.Seek(TeamFileHeader.size());
   ReadCodedString(file, kLongNameCapacity);
   return ReadCodedString(file, kShortNameCapacity);

@@ -38,7 +38,6 @@ TaboutDlg::TaboutDlg(std::string subVersion)
   OKBtn.SetDefault(true);
   OKBtn.SetModalResult(mrOk);
   OKBtn.Font() = TFont("MS Sans Serif", 11);
-  OKBtn.Font().SetColor(clBtnText);
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight);
 
   OnActivate = [this] { FormActivate(); };

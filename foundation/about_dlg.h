@@ -8,10 +8,14 @@
 #include "platform/form.h"
 #include "platform/label.h"
 
+// The sub-versions of the two programs.
+inline constexpr char kGameSubVersion[] = "98.003";
+inline constexpr char kEditorSubVersion[] = "98.002";
+
 // The about box: the game's title and the program's sub-version.
 class TaboutDlg : public Form {
  public:
-  // `subVersion`: "98.003" in the game, "98.002" in the editor.
+  // `subVersion`: kGameSubVersion or kEditorSubVersion.
   explicit TaboutDlg(std::string subVersion);
 
   // Shows the box until OK, then pauses for 0.3 s.

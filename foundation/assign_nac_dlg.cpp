@@ -64,7 +64,8 @@ std::string TassignNacDlg::Run(const std::string& code, const std::string& subje
   comboBoxOfCountries.Items().Clear();
   Countries->AddPlainTextsTo(comboBoxOfCountries, 0);
   OKBtn.SetEnabled(false);
-  AddBtn.SetEnabled(unknownCode_.size() == kCodeLength);
+  // Only a code the files keep unchanged can name a new country.
+  AddBtn.SetEnabled(IsPlainCountryCode(unknownCode_));
   Label2.SetCaption("");
   textDescricao.SetCaption("A abreviatura de pa\xEDs " + unknownCode_ +
                            " atribu\xED"

@@ -28,7 +28,7 @@ class TassignNacDlg : public Form, public UnknownCountryResolver {
   void comboBoxOfCountriesChange();
   void OKBtnClick();
   // Adds a country named by the person under the unknown code: the code must
-  // have three characters, the name must be new.
+  // be three of A-Z, 0-9, the name must be new.
   void AddBtnClick();
   void DrawFlagAndCountry(int index, const TRect& rect, TOwnerDrawState state);
 

@@ -42,19 +42,34 @@ std::string TCountry::Describe(std::int32_t) const { return Name; }
 
 std::unique_ptr<TListOfCountries> TListOfCountries::LoadFromFile(const std::string& path) {
   auto list = std::make_unique<TListOfCountries>();
-  auto file = BinaryFile::TryOpenRead(path);
-  if (file && ReadListFileHeader(*file) == kCountryListHeader) {
-    while (!file->AtEnd()) {
-      const std::string entry = ReadDoublyCodedString(*file);
-      const std::string code = EntryCode(entry);
-      if (!code.empty()) list->AddNew(EntryName(entry), code);
-    }
-  } else {
+  auto file = BinaryFile::TryOpenRead(path, kMaxListFileSize);
+  bool read = file && ReadListFileHeader(*file) == kCountryListHeader;
+  if (read && !list->ReadEntries(*file)) {
+    // A list cut inside an entry counts as no list at all, so the countries
+    // before the cut are not written back as the whole list.
+    ReportInvalidFile(path);
+    list = std::make_unique<TListOfCountries>();
+    read = false;
+  }
+  if (!read) {
     StartAborted = true;
     if (FileExists(path)) list->unreadablePath_ = path;
   }
   if (!list->Exists("POR")) list->AddNew("PORTUGAL", "POR");
   return list;
+}
+
+bool TListOfCountries::ReadEntries(BinaryFile& file) {
+  try {
+    while (!file.AtEnd()) {
+      const std::string entry = ReadDoublyCodedString(file);
+      const std::string code = EntryCode(entry);
+      if (!code.empty()) AddNew(EntryName(entry), code);
+    }
+  } catch (const FileError&) {
+    return false;
+  }
+  return true;
 }
 
 void TListOfCountries::WriteTo(BinaryFile& file) const {
@@ -102,7 +117,7 @@ TCountry* TListOfCountries::AddNew(std::string_view name, std::string_view code)
 
 bool TListOfCountries::CanAddCountry(std::string_view name, std::string_view code) const {
   const std::string listedName = CutToCapacity(name, decltype(TCountry::Name)::kCapacity);
-  return code.size() == kCodeLength && !Exists(code) && !listedName.empty() &&
+  return IsPlainCountryCode(code) && !Exists(code) && !listedName.empty() &&
          Find(FindBy::Name, listedName) == nullptr;
 }
 
@@ -121,8 +136,10 @@ void TListOfCountries::SetRunSubstitute(const std::string& code, const std::stri
 
 TListOfBosmanCountries::TListOfBosmanCountries(const std::string& path, std::string_view header,
                                                const TListOfCountries& all) {
-  auto file = BinaryFile::TryOpenRead(path);
-  if (!file) {
+  auto file = BinaryFile::TryOpenRead(path, kMaxListFileSize);
+  if (!file && FileExists(path)) {
+    ReportInvalidFile(path);
+  } else if (!file) {
     ReportFileNotFound(path);
   } else if (!ReadMembers(*file, header, all)) {
     Clear();

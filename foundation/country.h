@@ -35,10 +35,11 @@ class TListOfCountries : public TTorList {
   TListOfCountries(const TListOfCountries&) = delete;
   TListOfCountries& operator=(const TListOfCountries&) = delete;
 
-  // Reads the country list. A missing file, or one that does not begin with
-  // "Country", gives a list without its countries and sets StartAborted;
-  // a file cut inside an entry throws FileError. PORTUGAL/POR is added when
-  // no country has the code POR.
+  // Reads the country list. A missing file, one that does not begin with
+  // "Country", and one cut inside an entry (told to the person as an invalid
+  // file) give a list without its countries, set StartAborted and are never
+  // written over. PORTUGAL/POR is added when no country has the code POR, so
+  // the list always offers a country.
   static std::unique_ptr<TListOfCountries> LoadFromFile(const std::string& path);
 
   // The bytes of country.txe: the header, then "CODE NAME" for every
@@ -59,19 +60,23 @@ class TListOfCountries : public TTorList {
 
   // Creates a country owned by this list and appends it.
   TCountry* AddNew(std::string_view name, std::string_view code);
-  // A country the person adds for an unknown code: its code has exactly
-  // three characters that no country has, and its name is not empty and
-  // not the name of a listed country.
+  // A country the person adds for an unknown code: its code is three of
+  // A-Z, 0-9 (what the files keep unchanged) that no country has, and its
+  // name is not empty and not the name of a listed country.
   bool CanAddCountry(std::string_view name, std::string_view code) const;
   // AddNew when CanAddCountry agrees; nil otherwise.
   TCountry* AddCountry(std::string_view name, std::string_view code);
 
-  // Substitutes for unknown codes that cannot be kept in the settings file;
-  // they name countries of this list and last as long as it does.
+  // The substitutes the person chose for unknown codes in this run (also those
+  // the settings file could not keep); they name countries of this list and
+  // last as long as it does.
   const std::string* RunSubstitute(const std::string& code) const;
   void SetRunSubstitute(const std::string& code, const std::string& substitute);
 
  private:
+  // Adds the entries after the header; false when the file ends inside one.
+  bool ReadEntries(BinaryFile& file);
+
   std::vector<std::unique_ptr<TCountry>> owned_;
   std::map<std::string, std::string> runSubstitutes_;
   std::string unreadablePath_;  // a file that exists but could not be read
@@ -83,9 +88,9 @@ class TListOfBosmanCountries : public TListOfCountries {
  public:
   // Reads a group file: the header, then one member per entry, named by its
   // first three characters and taken from `all`; unknown codes are skipped.
-  // A missing file, a wrong header or a file cut inside an entry is told to
-  // the person (caption "Ficheiro não encontrado" or "Ficheiro inválido",
-  // the file name as the text) and leaves the group empty.
+  // A missing file, a wrong header, a file cut inside an entry or too large
+  // is told to the person (caption "Ficheiro não encontrado" or "Ficheiro
+  // inválido", the file name as the text) and leaves the group empty.
   TListOfBosmanCountries(const std::string& path, std::string_view header,
                          const TListOfCountries& all);
 
@@ -97,6 +102,11 @@ class TListOfBosmanCountries : public TListOfCountries {
 // Three characters A-Z, 0-9: the only codes that may become part of a path
 // or a settings key.
 bool IsPlainCountryCode(std::string_view code);
+
+// A list file (the country list, a group) as the programs write it has its
+// header and at most one entry for each of the 36^3 codes; with every string
+// as long as a string can be, it is never larger than this.
+inline constexpr std::size_t kMaxListFileSize = 256 * (36 * 36 * 36 + 1);
 
 // The paths of the country list and of a group file in the data folder,
 // found case-insensitively.

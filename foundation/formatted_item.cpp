@@ -74,6 +74,8 @@ void DrawFormattedItem(ListBox& list, const TRect& rect, TOwnerDrawState state, 
     canvas.Font().SetColor(static_cast<TColor>(textColor));
     canvas.Brush().Color = static_cast<TColor>(fillColor);
   }
+  if ((state & odDisabled) != 0)
+    canvas.Font().SetColor(DisabledTextColor(canvas.Font().Color(), canvas.Brush().Color));
   canvas.Brush().Style = BrushStyle::bsSolid;
   canvas.FillRect(rect);
   if (item == nullptr) return;

@@ -85,7 +85,7 @@ std::string FormattedItemText(const TTorObject& item, std::int32_t columns, std:
 // Draws the row of `item` on the list's canvas, as every owner-drawn object
 // list does. A selected row shows the list's colours swapped; a row with a
 // text or fill colour of its own (either not 0) shows those colours, selected
-// or not.
+// or not; the rows of a disabled list show their text faded.
 void DrawFormattedItem(ListBox& list, const TRect& rect, TOwnerDrawState state, Handle item,
                        std::int32_t columns, std::int32_t extra, std::int32_t extra2,
                        std::int32_t textColor, std::int32_t fillColor, std::int16_t rowNumber);

@@ -21,12 +21,12 @@ bool InGroup(const std::unique_ptr<TListOfBosmanCountries>& group, std::string_v
 
 bool IsSettingsKey(const std::string& code) { return SettingsIni && IsPlainCountryCode(code); }
 
+// The answer given in this run comes first: it holds also when the settings
+// file could not record it.
 std::optional<std::string> RecordedSubstitute(const std::string& code) {
-  if (!IsSettingsKey(code)) {
-    const std::string* substitute = Countries ? Countries->RunSubstitute(code) : nullptr;
-    if (substitute == nullptr) return std::nullopt;
+  if (const std::string* substitute = Countries ? Countries->RunSubstitute(code) : nullptr)
     return *substitute;
-  }
+  if (!IsSettingsKey(code)) return std::nullopt;
   const std::string substitute = CutToCapacity(ReadNacSubstitution(code), kCodeLength);
   // A value edited into the file by hand may name no country: ask again.
   if (substitute == code || !IsKnown(substitute)) return std::nullopt;
@@ -37,10 +37,8 @@ std::string AskSubstitute(const std::string& code, std::string_view subject) {
   if (resolver == nullptr) return code;
   const std::string substitute = CutToCapacity(
       resolver->ResolveCountry(code, CutToCapacity(subject, kSubjectLength)), kCodeLength);
-  if (IsSettingsKey(code))
-    WriteNacSubstitution(code, substitute);
-  else if (Countries)
-    Countries->SetRunSubstitute(code, substitute);
+  if (Countries) Countries->SetRunSubstitute(code, substitute);
+  if (IsSettingsKey(code)) WriteNacSubstitution(code, substitute);
   return substitute;
 }
 

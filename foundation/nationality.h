@@ -23,7 +23,8 @@ int NationalityRelation(std::string_view a, std::string_view b);
 
 // Turns a code read from a file into a known one: upper case, then the
 // mapping recorded under [Nac Substitutions] (only when it names a known
-// country), else the person's answer, which is recorded there. A code that
+// country), else the person's answer, which is recorded there and holds for
+// the rest of the run even when the settings file cannot keep it. A code that
 // cannot be a settings key is mapped for this run only. Answers true when
 // the code was known already.
 bool NormaliseNationality(std::string& code, std::string_view subject);

@@ -124,7 +124,8 @@ std::string TeamFolderFile(std::string_view name) {
 // LF is taken too) and Ctrl-Z ends the file.
 class DosTextFile {
  public:
-  explicit DosTextFile(std::string path) : path_(std::move(path)), bytes_(ReadWholeFile(path_)) {
+  explicit DosTextFile(std::string path)
+      : path_(std::move(path)), bytes_(ReadWholeFile(path_, kMaxDosTextFileSize)) {
     end_ = std::find(bytes_.begin(), bytes_.end(), kEndOfFile) - bytes_.begin();
   }
 

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class BinaryFile;
+
+// An .eq file holds four old strings and three for each of at most 32767
+// players, every one at most 256 bytes; what a listing reads of it is its
+// first string, the team's name.
+inline constexpr std::size_t kMaxOldTeamFileSize = 256 * (4 + 3 * 32767);
+inline constexpr std::size_t kOldTeamNameSize = 256;
+// A block of equipas.tv2 as the DOS program wrote it takes under 512 bytes;
+// its text files hold far fewer than the 2048 blocks this allows.
+inline constexpr std::size_t kMaxDosTextFileSize = 2048 * 512;
 
 // The two older formats the editor imports (TEditorTeam::ImportOldTeamFile
 // and ImportDosTeam), read only:

@@ -6,6 +6,8 @@
 
 #include "foundation/speed_table.h"
 #include "foundation/utilities.h"
+#include "platform/event.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -39,6 +41,22 @@ constexpr IntKey kViewPsychologicalLashes{"viewPsychologicalLashes", 1};
 constexpr IntKey kViewGetTeams{"viewGetTeams", 1};
 constexpr IntKey kGameTimeProfile{"gameTimeProfile", 2};
 
+// Set once a failed settings write has been told in this run.
+bool failedWriteTold = false;
+
+// A settings write that fails leaves the file as it was: the person is told
+// the first time in the run, and the run goes on with the values in memory.
+template <typename Write>
+void WriteSetting(Write write) {
+  try {
+    write();
+  } catch (const FileError& error) {
+    if (failedWriteTold) return;
+    failedWriteTold = true;
+    ShowErrorBox(error.what());
+  }
+}
+
 bool Read(const BoolKey& key) {
   return SettingsIni->ReadBool(kOptions, key.name, key.defaultValue);
 }
@@ -53,10 +71,16 @@ std::int16_t Read(const IntKey& key) {
   return static_cast<std::int16_t>(value);
 }
 
-void Write(const BoolKey& key, bool value) { SettingsIni->WriteBool(kOptions, key.name, value); }
+void Write(const BoolKey& key, bool value) {
+  WriteSetting([&] { SettingsIni->WriteBool(kOptions, key.name, value); });
+}
 
 void Write(const IntKey& key, std::int16_t value) {
-  SettingsIni->WriteInteger(kOptions, key.name, value);
+  WriteSetting([&] { SettingsIni->WriteInteger(kOptions, key.name, value); });
+}
+
+void WriteText(const char* section, const std::string& key, const std::string& value) {
+  WriteSetting([&] { SettingsIni->WriteString(section, key, value); });
 }
 
 std::int16_t ReadGameTimeProfile() {
@@ -95,10 +119,13 @@ std::int16_t gameTimeProfile = kGameTimeProfile.defaultValue;
 long double InflationLevel = 2.0L;
 long double EconomyFactor = 1.0L;
 
+void StartSettingsRun() { failedWriteTold = false; }
+
 void RecordProgramFolder() {
   const std::string folder = ProgramFolder();
   if (folder.empty()) std::exit(1);
-  IniFile(SettingsFilePath()).WriteString(kSystem, kDirectory, Utf8ToCp1252(folder));
+  IniFile file(SettingsFilePath());
+  WriteSetting([&] { file.WriteString(kSystem, kDirectory, Utf8ToCp1252(folder)); });
 }
 
 // The data folder is the program's own folder, not the value read back from
@@ -139,12 +166,12 @@ void WriteGameOptions(const std::string& currencyName, const std::string& lastGa
   Write(kViewInjuryEvents, viewInjuryEvents);
   Write(kHalfTimeSubstitutions, halfTimeSubstitutions);
   Write(kViewComputerPenalties, viewComputerPenalties);
-  SettingsIni->WriteString(kOptions, kCurrency, currencyName);
+  WriteText(kOptions, kCurrency, currencyName);
   Write(kGameTimeProfile, gameTimeProfile);
   Write(kSaveGameWhen, saveGameWhen);
   Write(kViewPsychologicalLashes, viewPsychologicalLashes);
   Write(kViewGetTeams, viewGetTeams);
-  SettingsIni->WriteString(kSystem, kLastGame, lastGame);
+  WriteText(kSystem, kLastGame, lastGame);
 }
 
 std::string ReadLastGame() { return SettingsIni->ReadString(kSystem, kLastGame, ""); }
@@ -156,5 +183,5 @@ std::string ReadNacSubstitution(const std::string& code) {
 }
 
 void WriteNacSubstitution(const std::string& code, const std::string& substitute) {
-  SettingsIni->WriteString(kNacSubstitutions, code, substitute);
+  WriteText(kNacSubstitutions, code, substitute);
 }

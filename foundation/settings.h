@@ -43,6 +43,11 @@ inline constexpr std::array<std::uint8_t, 50> TeamFileHeader = {'T', 'V', 0x61};
 inline constexpr char CompiledVersion[] = "0.192";
 inline constexpr char BuildStampFileName[] = "compvers.h";
 
+// Every write below leaves the file as it was when it fails: the person is
+// told the first time in a run (StartSettingsRun begins one), and the run goes
+// on with the values in memory.
+void StartSettingsRun();
+
 // Writes [System] directory := the folder of the program file.
 void RecordProgramFolder();
 // Opens SettingsIni, makes the program folder the data folder and the current

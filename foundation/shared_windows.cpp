@@ -9,24 +9,26 @@
 #include "foundation/set_country_dlg.h"
 #include "foundation/wait_dlg.h"
 
+namespace {
+FormSet& SharedWindows() {
+  static FormSet windows;
+  return windows;
+}
+}  // namespace
+
 void CreateSharedWindows(SharedWindowsOf program) {
-  aboutDlg = CreateForm<TaboutDlg>(program == SharedWindowsOf::Game ? "98.003" : "98.002");
-  assignNacDlg = CreateForm<TassignNacDlg>();
-  CantSaveTeamDlg = CreateForm<TCantSaveTeamDlg>();
-  PrintListDlg = CreateForm<TPrintListDlg>();
-  progressDlg = CreateForm<TprogressDlg>();
-  SetCountryDlg = CreateForm<TSetCountryDlg>();
-  waitDlg = CreateForm<TwaitDlg>();
+  FormSet& windows = SharedWindows();
+  windows.Create(aboutDlg, program == SharedWindowsOf::Game ? kGameSubVersion : kEditorSubVersion);
+  windows.Create(assignNacDlg);
+  windows.Create(CantSaveTeamDlg);
+  windows.Create(PrintListDlg);
+  windows.Create(progressDlg);
+  windows.Create(SetCountryDlg);
+  windows.Create(waitDlg);
   SetUnknownCountryResolver(assignNacDlg.get());
 }
 
 void FreeSharedWindows() {
   SetUnknownCountryResolver(nullptr);
-  waitDlg.reset();
-  SetCountryDlg.reset();
-  progressDlg.reset();
-  PrintListDlg.reset();
-  CantSaveTeamDlg.reset();
-  assignNacDlg.reset();
-  aboutDlg.reset();
+  SharedWindows().Free();
 }

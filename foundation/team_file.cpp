@@ -24,7 +24,7 @@ void TTeamFile::SaveToFile(BinaryFile& file) const {
 }
 
 void TTeamFile::LoadFromPath(const std::string& path) {
-  BinaryFile file = BinaryFile::OpenRead(path);
+  BinaryFile file = BinaryFile::OpenRead(path, kMaxTeamFileSize);
   TTeamFile read;
   read.LoadFromFile(file);
   *this = std::move(read);

@@ -5,6 +5,7 @@
 #include "foundation/utilities.h"
 
 void InitSharedUnits() {
+  StartSettingsRun();
   InitSpeedTable();
   InitRootUnit();
   InitSettingsUnit();

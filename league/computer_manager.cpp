@@ -189,3 +189,8 @@ void TTeam::AutoSelectLineUp() {
   SelectLineUp(1, 3, 3, 2, false);
   SelectLineUp(1, 10, 10, 10, true);
 }
+
+void TTeam::RedoAutoLineUp() {
+  ForEachItem<TPlayer>(Squad, [](TPlayer& player) { player.MatchStatus = NotSelected; });
+  AutoSelectLineUp();
+}

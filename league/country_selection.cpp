@@ -5,14 +5,17 @@
 
 #include "foundation/country.h"
 #include "foundation/settings.h"
-#include "foundation/team_file_records.h"
+#include "foundation/team_file.h"
 #include "league/new_game.h"
+#include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
 std::vector<TCountry*> TCountrySelection::CountTeamFiles() {
   listed_.clear();
+  RefusedFiles.clear();
   AvailableTeams = 0;
   SelectedTeams = 0;
   SelectedCountries = 0;
@@ -22,12 +25,17 @@ std::vector<TCountry*> TCountrySelection::CountTeamFiles() {
       Countries->Country(i)->Selected = false;
     }
   if (const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS")) {
-    TTeamAttr attr;
     for (const std::string& name : ListFolder(*folder, "*.tvt")) {
+      std::string code;
+      try {
+        BinaryFile file = BinaryFile::OpenRead(JoinPath(*folder, name), kMaxTeamFileSize);
+        code = ReadGameTeamFile(file).Team.Country.str();
+      } catch (const FileError& error) {
+        RefusedFiles.emplace_back(error.what());
+        continue;
+      }
       ++AvailableTeams;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(*folder, name));
-      attr.LoadFromFile(file);
-      TCountry* country = FindCountry(FindBy::Code, attr.Country.str());
+      TCountry* country = FindCountry(FindBy::Code, code);
       if (country != nullptr && ++country->TeamCount == 1) listed_.push_back(country);
     }
   }

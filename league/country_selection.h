@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class TCountry;
@@ -12,7 +13,8 @@ class TCountrySelection {
  public:
   // Counts the team files of EQUIPAS by country, from zero; answers the
   // countries with at least one, in the order their first file was found.
-  // A team file that cannot be read throws FileError.
+  // Only the files a new game can field count (ReadGameTeamFile); why each
+  // other one was refused is kept in RefusedFiles.
   std::vector<TCountry*> CountTeamFiles();
 
   // A country chosen or given up again.
@@ -30,6 +32,8 @@ class TCountrySelection {
   std::int16_t AvailableCountries = 0;
   std::int16_t SelectedTeams = 0;
   std::int16_t SelectedCountries = 0;
+  // The error text of every team file the last count left out, in folder order.
+  std::vector<std::string> RefusedFiles;
 
  private:
   std::vector<TCountry*> listed_;

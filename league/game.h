@@ -67,7 +67,8 @@ class TGame : public TTorObject {
 
   // One minute of the match: a goal, else a red card, else an injury, else
   // (except in minutes 46 and 91) an annulment of the last minute's goal;
-  // then the trend drift. True when the row changed and must be redrawn.
+  // then the trend drift. True when an event happened; its row has been
+  // shown already.
   bool RunMinute(std::int16_t minute);
   // The parts of a minute; each is true when its event happened.
   bool PlayMinute(std::int16_t minute);
@@ -97,6 +98,7 @@ class TGame : public TTorObject {
   TTeam* Club(std::int16_t side) const { return side == 0 ? Home : Away; }
   TGameEvent* LastEvent() const;
   bool EitherCoachActiveHuman() const;
+  // Records the event and shows it on the match-day screen.
   void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player);
   // A player sent off or injured: the event, and his replacement by the
   // person or by the computer.

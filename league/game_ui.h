@@ -47,6 +47,10 @@ class GameUi {
   // The live match day. Its clock stops while a person decides.
   virtual void PauseMatchClock() = 0;
   virtual void ResumeMatchClock() = 0;
+  // Something has just happened in `game` (a goal, a card, an injury, an
+  // annulled goal): the live match-day screen redraws its row at once, so
+  // the windows the event opens find it shown.
+  virtual void ShowMatchRow(TGame& game) = 0;
   // The substitution window of the club in `game`, opened for `reason` (a
   // SubstitutionReason other than PlayerInjured).
   virtual void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) = 0;
@@ -99,6 +103,9 @@ class GameUi {
   // closes it when the work is done.
   virtual void OpenProgress(const std::string& caption, std::int32_t maximum) = 0;
   virtual void CloseProgress() = 0;
+  // The invisible timed pause of `tenths` tenths of a second, in which the
+  // windows repaint.
+  virtual void Pause(std::int32_t tenths) = 0;
   // The error box: caption "Erro", the stop icon and `text`.
   virtual void ShowError(const std::string& text) = 0;
   // The human players' dialog of a new game: the people type their names and

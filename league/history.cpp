@@ -229,6 +229,18 @@ std::string TLastTransfer::Describe(std::int32_t /*columns*/) const {
   return row;
 }
 
+void RecordTransfer(const TPlayer& player, const TTeam& buyer, std::int32_t price,
+                    bool directPurchase) {
+  auto* transfer = Game().New<TLastTransfer>();
+  transfer->PlayerId = player.Id;
+  transfer->BuyerId = buyer.Id;
+  transfer->Price = price;
+  transfer->Skill = player.Skill;
+  transfer->HumanBuyer = TTeam::IsActiveHumanTeam(&buyer) ? 1 : 0;
+  transfer->DirectPurchase = directPurchase ? 1 : 0;
+  Game().LastTransfers.Add(transfer);
+}
+
 void ReadLastWinners(BinaryFile& file, TTorLimitedList& winners) {
   ReadRecords<TLastWinners>(file, winners);
 }

@@ -6,6 +6,7 @@
 #include "foundation/tor_object.h"
 
 class BinaryFile;
+class TPlayer;
 class TTeam;
 
 // Small records of what has happened in a game. Each owns nothing: the clubs,
@@ -130,6 +131,12 @@ class TLastTransfer : public TTorObject {
   std::int16_t BuyerId = 0;
   std::int32_t Price = 0;
 };
+
+// Appends the transfer of `player` to `buyer` at `price` to LastTransfers
+// (the oldest dropped beyond 50); `directPurchase` for a purchase from the
+// squad window.
+void RecordTransfer(const TPlayer& player, const TTeam& buyer, std::int32_t price,
+                    bool directPurchase);
 
 // The saved game's sections of past winners and last transfers: a signed
 // 16-bit count, then the records oldest first. Reading appends through the

@@ -39,7 +39,7 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
   int benchCount = 0;
 
   ForEachItem<TPlayer>(Squad, [&](const TPlayer& player) {
-    if (!player.IsFit()) return;
+    if (!player.MayPlay()) return;
     const int position = player.Attr.Position;
     if (player.MatchStatus == NotSelected) {
       ++available[position];
@@ -60,7 +60,7 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
   if (!InLineUpOrder(Squad)) SortList(Squad, LineUpOrder);
 
   ForEachItem<TPlayer>(Squad, [&](TPlayer& player) {
-    if (!player.IsFit() || player.MatchStatus != NotSelected) return;
+    if (!player.MayPlay() || player.MatchStatus != NotSelected) return;
     const int position = player.Attr.Position;
     if (wanted[position] > 0) {
       if (position != Goalkeeper && outfield >= kMaxOutfieldStarters) return;
@@ -77,7 +77,7 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
 
   if (bench) {
     ForEachItem<TPlayer>(Squad, [&](TPlayer& player) {
-      if (!player.IsFit() || player.MatchStatus != NotSelected ||
+      if (!player.MayPlay() || player.MatchStatus != NotSelected ||
           player.Attr.Position == Goalkeeper || benchCount >= kMaxBench)
         return;
       player.MatchStatus = Substitute;

@@ -25,7 +25,7 @@ TMatchDayClock::Tick TMatchDayClock::Advance() {
   TListOfGames& games = *Game().DayGames;
   for (int i = 0; i < games.Count(); ++i) {
     TGame* game = games.Games(i);
-    if (game != nullptr && game->RunMinute(Minute)) tick.ChangedRows.push_back(game);
+    if (game != nullptr) game->RunMinute(Minute);
   }
   if (Minute == kHalf) {
     HalfTime();

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-class TGame;
 
 // The clock of the live match day over the day's matches: each tick is one
 // minute of every match. Five idle ticks before the kick-off and after the
@@ -14,8 +11,8 @@ class TMatchDayClock {
  public:
   enum Mode : std::uint8_t { LeagueDay = 0, CupDay = 1 };
 
+  // Each match shows its own events as they happen (GameUi::ShowMatchRow).
   struct Tick {
-    std::vector<TGame*> ChangedRows;  // the matches whose row must be redrawn
     bool HalfTime = false;
     bool ExtraTimeStarted = false;  // the list now holds only the level ties
   };

@@ -100,7 +100,12 @@ void CompleteTransfers() {
     player.BuyerId = 0;
     // A buyer that no longer exists keeps the player where he is.
     if (buyer == nullptr) return;
-    if (TTeam* seller = FindTeam(3, player.Id)) seller->RemovePlayer(&player);
+    // The purchase already took him off the seller's counts; only his entry
+    // in the squad is left to go.
+    if (TTeam* seller = FindTeam(3, player.Id)) {
+      seller->Squad.Remove(&player);
+      seller->Squad.Pack();
+    }
     player.SetContract(WageDemand(buyer->PriceIndex, player));
     buyer->AddPlayer(&player);
     --buyer->PendingArrivals;

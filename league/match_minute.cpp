@@ -46,6 +46,7 @@ bool TGame::EitherCoachActiveHuman() const {
 void TGame::AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind,
                      const TPlayer& player) {
   Events.Add(Game().New<TGameEvent>(side, minute, kind, player));
+  Ui().ShowMatchRow(*this);
 }
 
 bool TGame::RunMinute(std::int16_t minute) {
@@ -169,6 +170,7 @@ bool TGame::TryAnnulGoal(std::int16_t minute) {
   --club.MatchGoals;
   if (TPlayer* scorer = FindPlayer(1, last->PlayerId)) UncreditGoal(*scorer);
   last->Kind = AnnulledGoalEvent;
+  Ui().ShowMatchRow(*this);
   if (EitherCoachActiveHuman()) Beep();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/utilities.h"
 #include "league/game_lists.h"
@@ -93,8 +94,11 @@ long double OpenPlayChanceOf(const std::array<std::int16_t, 4>& own,
 TPlayer* TListOfPlayers::PickWeighted(std::int16_t mode, std::int16_t filter) const {
   std::int64_t total = 0;
   ForEachItem<const TPlayer>(*this, [&](const TPlayer& player) { total += Weight(player, mode); });
-  // The draw's bound is the low 16 bits of the total.
-  const std::int64_t drawn = Random(static_cast<std::uint16_t>(total));
+  // The whole total bounds the draw: cut to 16 bits, a squad weighing more
+  // would hand every goal to its first player on the pitch. Only weights
+  // no game makes (stored values out of their ranges) reach the 32-bit cap.
+  const std::int64_t drawn =
+      Random(static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX)));
   std::int64_t sum = 0;
   for (const Handle item : Handles()) {
     auto* player = static_cast<TPlayer*>(item);

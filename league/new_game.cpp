@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,7 +53,7 @@ std::vector<TeamFileEntry> ReadTeamAttributes() {
   for (const std::string& name : ListFolder(*folder, "*.tvt")) {
     TeamFileEntry entry{JoinPath(*folder, name), {}};
     try {
-      BinaryFile file = BinaryFile::OpenRead(entry.path);
+      BinaryFile file = BinaryFile::OpenRead(entry.path, kMaxTeamFileSize);
       entry.attr.LoadFromFile(file);
     } catch (const FileError& error) {
       ReportUnreadableTeam(error);
@@ -67,7 +68,7 @@ std::vector<TeamFileEntry> ReadTeamAttributes() {
 // when the file cannot be read or is refused.
 TTeam* ReadClub(const std::string& path) {
   try {
-    BinaryFile file = BinaryFile::OpenRead(path);
+    BinaryFile file = BinaryFile::OpenRead(path, kMaxTeamFileSize);
     TTeam* club = Game().New<TTeam>();
     club->ReadTeamFile(file);
     return club;
@@ -152,6 +153,8 @@ void BuildNewGame() {
     game.Divisions->Divisions(i)->ComputeMoneyReference();
   if (!EnoughReferees()) game.QuitGame = 1;
 }
+
+void EndGame() { ReplaceGame(std::make_unique<GameState>()); }
 
 void LoadTeamFiles() {
   const std::vector<TeamFileEntry> entries = ReadTeamAttributes();

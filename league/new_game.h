@@ -28,6 +28,10 @@ void NewGame();
 // next file.
 void BuildNewGame();
 
+// Frees the game when the program ends: every object and list the running
+// game holds, as far as its start got.
+void EndGame();
+
 // Fills AllTeams from the team files: level 20 first, within a level in the
 // order of the folder listing.
 void LoadTeamFiles();

@@ -25,6 +25,10 @@ std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
 std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   if (TTeam::IsActiveHumanTeam(&shooter) || TTeam::IsActiveHumanTeam(&defender))
     return Ui().RunPenaltyKick(shooter, defender, taker);
+  return ComputerPenalty(shooter, defender, taker);
+}
+
+std::uint8_t ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
   if (taker == nullptr) return 0;
   return KickPenalty(*taker, defender.PenaltyGoalkeeper());

@@ -22,6 +22,8 @@ extern const std::array<const char*, 7> PenaltyOutcomeNames;
 std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper);
 
 // A penalty of `shooter` against `defender`: the penalty window when a
-// person's club is involved; otherwise the best-rated player on the pitch
-// kicks. The taker is answered in `taker`; 0 when the shooter has no player.
+// person's club is involved; otherwise ComputerPenalty.
 std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+// The computer's penalty: the best-rated player on the pitch kicks. The taker
+// is answered in `taker`; 0 when the shooter has no player.
+std::uint8_t ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);

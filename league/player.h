@@ -68,6 +68,8 @@ class TPlayer : public TTorObject {
   TTeam* Team() const;
   // Neither suspended nor injured.
   bool IsFit() const { return Suspension == 0 && Injury == 0; }
+  // Fit and not sold: he may play for the club whose squad lists him.
+  bool MayPlay() const { return IsFit() && BuyerId == 0; }
 
   // How well he takes a penalty: position, skill and penalty ability.
   std::int16_t PenaltyRating() const;

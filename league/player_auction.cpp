@@ -105,12 +105,5 @@ void TPlayerAuction::SellToBestBidder() {
   seller_.Book(PlayerSales, bestOffer_);
   buyer.Book(PlayerPurchases, -bestOffer_);
   if (buyer.Coach != nullptr) buyer.Coach->UnobservePlayer(&player_);
-  auto* transfer = Game().New<TLastTransfer>();
-  transfer->PlayerId = player_.Id;
-  transfer->BuyerId = buyer.Id;
-  transfer->Price = bestOffer_;
-  transfer->Skill = player_.Skill;
-  transfer->HumanBuyer = TTeam::IsActiveHumanTeam(&buyer) ? 1 : 0;
-  transfer->DirectPurchase = 0;
-  Game().LastTransfers.Add(transfer);
+  RecordTransfer(player_, buyer, bestOffer_, false);
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr char kRefereeFileName[] = "referee.txe";
 constexpr char kRefereeFileHeader[] = "Referee";
 constexpr std::size_t kCodeLength = 3;
+// Every referee takes one of the 16-bit object ids, and each entry is a
+// string of at most 255 characters after the header.
+constexpr std::size_t kMaxRefereeFileSize = 256 * 32768;
 
 // A character of a name, 0 past its end.
 int CharacterAt(const std::string& text, std::size_t index) {
@@ -67,7 +70,7 @@ bool TListOfReferees::LoadFromRefereeFile() {
 
 bool TListOfReferees::LoadFromRefereeFile(const std::string& path) {
   Clear();
-  auto file = BinaryFile::TryOpenRead(path);
+  auto file = BinaryFile::TryOpenRead(path, kMaxRefereeFileSize);
   if (!file) {
     StartAborted = true;
     ReportFileNotFound(path);

@@ -7,10 +7,10 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/settings.h"
-#include "foundation/wait_dlg.h"
 #include "league/coach.h"
 #include "league/division.h"
 #include "league/game.h"
+#include "league/game_invariants.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
 #include "league/history.h"
@@ -26,6 +26,11 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 8;
 constexpr std::int16_t kRounds = 14;
+// Object ids are 16-bit, so a game holds fewer than 32768 objects, and no
+// object's record with its limited history reaches 2 KB.
+constexpr std::size_t kMaxSavedGameSize = std::size_t{32768} * 2048;
+// The description that begins the file: a length byte and its characters.
+constexpr std::size_t kDescriptionSize = 256;
 
 [[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
   throw FileError("Jogo gravado inv\xE1lido no ficheiro " + Utf8ToCp1252(file.Path()));
@@ -129,11 +134,14 @@ std::int16_t HighestId(const GameState& game) {
   return highest;
 }
 
-void CheckReferences(const BinaryFile& file) {
+// The stored ids name objects of the game, and the game keeps the rules
+// every game the engine plays keeps.
+void CheckGame(const BinaryFile& file) {
   const GameState& game = Game();
   Require(game.CupTeams.ClubCount() == game.CupTeams.Count(), file);
   Require(game.ResumeTeamId == 0 || FindTeam(1, game.ResumeTeamId) != nullptr, file);
   Require(HighestId(game) < game.NextId, file);
+  Require(ClubListsHold(game) && ResumeMarksFitTheDay(game), file);
 }
 
 // Closes the progress window however the work ends.
@@ -153,6 +161,17 @@ std::tm LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+// The running game in the file at `path`, replaced only once every byte is
+// on disk.
+void WriteSavedGameFile(const std::string& path) {
+  const ProgressWindow progress("A gravar o jogo...", FileSize(path).value_or(0));
+  BinaryFile file = BinaryFile::CreateWrite(path);
+  WriteSavedGame(file, SavedGameDescription(Game().Coaches, LocalNow()));
+  // A first save may find no JOGOS folder yet.
+  if (!FolderExists(SavedGamesFolder())) MakeFolder(SavedGamesFolder());
+  file.Commit();
 }
 
 }  // namespace
@@ -181,9 +200,13 @@ std::vector<std::string> ListSavedGames() {
 
 std::optional<std::string> ReadSavedGameDescription(std::string_view name) {
   if (!IsValidSavedGameName(name)) return std::nullopt;
-  std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(name));
-  if (!file) return std::nullopt;
-  return ReadListFileHeader(*file);
+  try {
+    BinaryFile file =
+        BinaryFile::OpenHead(SavedGamePath(name), kDescriptionSize, kMaxSavedGameSize);
+    return ReadListFileHeader(file);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
 }
 
 std::string SavedGameDescription(const TListOfCoaches& coaches, const std::tm& when) {
@@ -246,32 +269,36 @@ void ReadSavedGame(BinaryFile& file) {
   ReadLastTransfers(file, game.LastTransfers);
   ShowFilePosition(file);
   Require(file.AtEnd(), file);
-  CheckReferences(file);
+  CheckGame(file);
 
   game.SavedThisRound = 1;
   InflationLevel = levels.Inflation;
   EconomyFactor = levels.Economy;
 }
 
-void SaveGame() {
-  Pause(1);
+void SaveGame(const TTeam& club, const TGame& match) {
+  Ui().Pause(1);
   GameState& game = Game();
   const std::string path = SavedGamePath(game.SavedGameName.str());
-  const std::optional<BinaryFile> previous = BinaryFile::TryOpenRead(path);
-  {
-    const ProgressWindow progress("A gravar o jogo...", previous ? previous->Size() : 0);
-    BinaryFile file = BinaryFile::CreateWrite(path);
-    WriteSavedGame(file, SavedGameDescription(game.Coaches, LocalNow()));
-    // A first save may find no JOGOS folder yet.
-    if (!FolderExists(SavedGamesFolder())) MakeFolder(SavedGamesFolder());
-    file.Commit();
+  const std::int16_t resumeTeamId = game.ResumeTeamId;
+  const std::uint8_t leagueDayDone = game.LeagueDayDone;
+  game.ResumeTeamId = club.Id;
+  game.LeagueDayDone = match.Kind != LeagueGame ? 1 : 0;
+  try {
+    WriteSavedGameFile(path);
+  } catch (...) {
+    // A caller that tells the person and plays on must find the marks as
+    // they were, or the rest of the day would be passed over.
+    game.ResumeTeamId = resumeTeamId;
+    game.LeagueDayDone = leagueDayDone;
+    throw;
   }
   game.SavedThisRound = 1;
   game.ResumeTeamId = 0;
 }
 
 void LoadSavedGame(std::string_view name) {
-  BinaryFile file = BinaryFile::OpenRead(SavedGamePath(name));
+  BinaryFile file = BinaryFile::OpenRead(SavedGamePath(name), kMaxSavedGameSize);
   const ProgressWindow progress("A carregar o jogo...", file.Size());
   auto loaded = std::make_unique<GameState>();
   loaded->SavedGameName = name;

@@ -1,5 +1,7 @@
 #include "league/shoot_out.h"
 
+#include <algorithm>
+
 #include "foundation/settings.h"
 #include "league/calendar.h"
 #include "league/game.h"
@@ -23,6 +25,12 @@ std::int32_t ComputedShootOutScore(const TTeam& club) {
   return score;
 }
 
+bool HasPlayerOnPitch(const TTeam& club) {
+  return std::any_of(club.Squad.Handles().begin(), club.Squad.Handles().end(), [](Handle item) {
+    return item != nullptr && static_cast<const TPlayer*>(item)->MatchStatus == OnPitch;
+  });
+}
+
 void SetShootOutResults(bool awayGoesThrough, TCalendarEntry* homeEntry,
                         TCalendarEntry* awayEntry) {
   if (homeEntry != nullptr)
@@ -37,6 +45,10 @@ TShootOut::TShootOut(TTeam& home, TTeam& away) {
   Sides[1].Team = &away;
   SortList(home.Squad, PenaltyTakerOrder);
   SortList(away.Squad, PenaltyTakerOrder);
+  if (!HasPlayerOnPitch(home) && !HasPlayerOnPitch(away)) {
+    lotWinner_ = static_cast<std::uint8_t>(Random(2));
+    decided_ = true;
+  }
 }
 
 TShootOut::Kick TShootOut::TakeKick() {

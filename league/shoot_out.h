@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class TCalendarEntry;
 class TGame;
@@ -11,7 +12,9 @@ class TTeam;
 // The shoot-out of a cup tie still level after extra time, one kick at a
 // time: the home club kicks first, each club's players on the pitch in
 // order of penalty rating, over and over; five kicks each, then sudden
-// death, stopping as soon as one club can no longer be caught.
+// death, stopping as soon as one club can no longer be caught. When neither
+// club has anybody on the pitch no kick can ever score: one draw decides the
+// tie at once, with no kick taken.
 class TShootOut {
  public:
   struct Side {
@@ -27,14 +30,16 @@ class TShootOut {
   };
 
   // Sorts both squads for kicking (players on the pitch first, best-rated
-  // first); they stay in that order.
+  // first); they stay in that order. Draws the lot when nobody can kick.
   TShootOut(TTeam& home, TTeam& away);
 
   // The next kick; none once decided.
   Kick TakeKick();
   bool Decided() const { return decided_; }
-  // The away club goes through on equal goals too.
-  bool AwayGoesThrough() const { return Sides[1].Goals >= Sides[0].Goals; }
+  // The away club goes through on equal goals too, unless the lot decided.
+  bool AwayGoesThrough() const {
+    return lotWinner_ ? *lotWinner_ == 1 : Sides[1].Goals >= Sides[0].Goals;
+  }
 
   std::array<Side, 2> Sides;
   std::uint8_t KickingSide = 0;
@@ -43,6 +48,7 @@ class TShootOut {
   TPlayer* NextKicker(Side& side) const;
 
   bool decided_ = false;
+  std::optional<std::uint8_t> lotWinner_;  // the side the lot sent through
 };
 
 // After a kick of `kickingSide`: one club can no longer be caught within

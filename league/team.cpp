@@ -20,13 +20,14 @@
 #include "league/transfers.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
+#include "platform/text.h"
 
 namespace {
 // The squad counters are single bytes.
 constexpr std::size_t kMaxSquadFromTeamFile = std::numeric_limits<std::uint8_t>::max();
 
 [[noreturn]] void DamagedClub(const BinaryFile& file) {
-  throw FileError("Equipa inv\xE1lida no ficheiro " + file.Path());
+  throw FileError("Equipa inv\xE1lida no ficheiro " + Utf8ToCp1252(file.Path()));
 }
 
 void ReadBlock(BinaryFile& file, AccountBlock& block) {
@@ -47,16 +48,22 @@ TTeam::TTeam(LoadTag) : Calendar(std::make_unique<TCalendar>()) {}
 
 TTeam::~TTeam() = default;
 
-void TTeam::ReadTeamFile(BinaryFile& file) {
+TTeamFile ReadGameTeamFile(BinaryFile& file) {
   TTeamFile teamFile;
   teamFile.LoadFromFile(file);
   if (teamFile.Players.size() < kMinSquadFromTeamFile)
-    throw FileError("A equipa do ficheiro " + file.Path() + " tem menos de " +
+    throw FileError("A equipa do ficheiro " + Utf8ToCp1252(file.Path()) + " tem menos de " +
                     std::to_string(kMinSquadFromTeamFile) + " jogadores");
   if (teamFile.Players.size() > kMaxSquadFromTeamFile) DamagedClub(file);
   for (const TPlayerAttr& attr : teamFile.Players)
     if (attr.Position >= kPositions) DamagedClub(file);
+  if (teamFile.Team.Level < kLowestTeamLevel || teamFile.Team.Level > kHighestTeamLevel)
+    DamagedClub(file);
+  return teamFile;
+}
 
+void TTeam::ReadTeamFile(BinaryFile& file) {
+  const TTeamFile teamFile = ReadGameTeamFile(file);
   PriceIndex = 1.0L;
   Attr = teamFile.Team;
   for (const TPlayerAttr& attr : teamFile.Players) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/team_file.h"
 #include "foundation/team_file_records.h"
 #include "foundation/tor_object.h"
 #include "league/coach_market.h"
@@ -41,6 +42,14 @@ int AccountIndex(std::int16_t category);
 
 // A team file for a game must name at least this many players.
 inline constexpr int kMinSquadFromTeamFile = 14;
+// The levels a new game loads, weakest to strongest.
+inline constexpr int kLowestTeamLevel = 1;
+inline constexpr int kHighestTeamLevel = 20;
+
+// Reads a whole team file that a new game can field: 14 to 255 players, each
+// in one of the four positions, and a level of 1 to 20. Throws FileError
+// naming the file for any other.
+TTeamFile ReadGameTeamFile(BinaryFile& file);
 
 // Columns of the club's row.
 enum TeamColumn : std::int32_t {
@@ -76,8 +85,8 @@ class TTeam : public TTorObject {
 
   // Fills a club just created from a team file at its start: attributes,
   // players (added to the squad and to the list of all players) and coach
-  // (added to the list of coaches). Throws FileError for a short file, a
-  // player position outside 0..3 or fewer than 14 players.
+  // (added to the list of coaches). Throws FileError for a file that
+  // ReadGameTeamFile refuses.
   void ReadTeamFile(BinaryFile& file);
 
   std::string Describe(std::int32_t columns) const override;
@@ -183,6 +192,8 @@ class TTeam : public TTorObject {
   // The computer's line-up: a random draw among equals, 1-3-3-2 first, then
   // the rest of the pitch and the bench.
   void AutoSelectLineUp();
+  // Clears the line-up and lets the computer pick it again.
+  void RedoAutoLineUp();
 
   // Coach changes. Replaces the coach when someone accepts the job.
   void ChangeCoach(CoachSearchFlags flags);

@@ -77,11 +77,7 @@ void RemoveTestFolder() {
 }
 }  // namespace
 
-void PrepareTestEnvironment() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("QT_FONT_DPI", "96", 1);
-  setenv("QT_SCALE_FACTOR", "1", 1);
-  unsetenv("QT_QPA_PLATFORMTHEME");
+void PrepareHeadlessTestEnvironment() {
   auto dir =
       std::filesystem::temp_directory_path() / ("torvalo-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -90,6 +86,14 @@ void PrepareTestEnvironment() {
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
+void PrepareTestEnvironment() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_FONT_DPI", "96", 1);
+  setenv("QT_SCALE_FACTOR", "1", 1);
+  unsetenv("QT_QPA_PLATFORMTHEME");
+  PrepareHeadlessTestEnvironment();
   Clock::UseVirtual();
   UseFixedScreen(1024, 768);
   TestDriver::SetStrict(true);

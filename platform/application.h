@@ -41,3 +41,6 @@ class Application {
 // set-up installs), a temporary XDG_CONFIG_HOME and strict modal windows (see
 // TestDriver). Call before creating the Application.
 void PrepareTestEnvironment();
+// Prepares a test program that runs with no application object: only the
+// temporary XDG_CONFIG_HOME, removed when the program ends.
+void PrepareHeadlessTestEnvironment();

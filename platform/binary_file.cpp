@@ -9,16 +9,20 @@
 BinaryFile::BinaryFile(std::string path, std::vector<std::uint8_t> bytes, bool writing)
     : path_(std::move(path)), bytes_(std::move(bytes)), writing_(writing) {}
 
-BinaryFile BinaryFile::OpenRead(const std::string& path) {
-  return BinaryFile(path, ReadWholeFile(path), false);
+BinaryFile BinaryFile::OpenRead(const std::string& path, std::size_t maxSize) {
+  return BinaryFile(path, ReadWholeFile(path, maxSize), false);
 }
 
-std::optional<BinaryFile> BinaryFile::TryOpenRead(const std::string& path) {
+std::optional<BinaryFile> BinaryFile::TryOpenRead(const std::string& path, std::size_t maxSize) {
   try {
-    return OpenRead(path);
+    return OpenRead(path, maxSize);
   } catch (const FileError&) {
     return std::nullopt;
   }
+}
+
+BinaryFile BinaryFile::OpenHead(const std::string& path, std::size_t count, std::size_t maxSize) {
+  return BinaryFile(path, ReadFileHead(path, count, maxSize), false);
 }
 
 BinaryFile BinaryFile::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {

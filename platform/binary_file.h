@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/real48.h"
 
 // The untyped binary file of the data files and the saved game: little-endian
@@ -18,10 +19,17 @@
 // sync), so a failed write leaves the old file as it was.
 class BinaryFile {
  public:
-  // Opens an existing file for reading; throws FileError when it cannot.
-  static BinaryFile OpenRead(const std::string& path);
+  // Opens an existing file for reading; throws FileError when it cannot, and
+  // refuses a file of more than `maxSize` bytes (the most its format allows)
+  // before reading it.
+  static BinaryFile OpenRead(const std::string& path, std::size_t maxSize = kAnyFileSize);
   // The same without throwing, for routines that test the open themselves.
-  static std::optional<BinaryFile> TryOpenRead(const std::string& path);
+  static std::optional<BinaryFile> TryOpenRead(const std::string& path,
+                                               std::size_t maxSize = kAnyFileSize);
+  // Only the first `count` bytes of a file of at most `maxSize` bytes, for a
+  // listing that shows what a file begins with; reading beyond them fails as
+  // at the end of a short file.
+  static BinaryFile OpenHead(const std::string& path, std::size_t count, std::size_t maxSize);
   // Reads from bytes already in memory (fuzzing, fixtures); `name` is what
   // error texts call the file.
   static BinaryFile FromBytes(std::string name, std::vector<std::uint8_t> bytes);

@@ -3,9 +3,14 @@
 #include <QImage>
 
 #include "platform/file_error.h"
+#include "platform/qt_support.h"
 #include "platform/text.h"
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
+TBitmap::TBitmap(int width, int height, TColor color)
+    : image_(std::make_unique<QImage>(width, height, QImage::Format_ARGB32)) {
+  image_->fill(ToQColor(color));
+}
 TBitmap::~TBitmap() = default;
 TBitmap::TBitmap(const TBitmap& other) : image_(std::make_unique<QImage>(*other.image_)) {}
 TBitmap::TBitmap(const QImage& image)

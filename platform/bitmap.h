@@ -12,6 +12,8 @@ class QImage;
 class TBitmap {
  public:
   TBitmap();
+  // A picture of that size in one colour, to be drawn on (TCanvas).
+  TBitmap(int width, int height, TColor color);
   ~TBitmap();
   TBitmap(const TBitmap& other);
   TBitmap& operator=(const TBitmap& other);
@@ -33,6 +35,7 @@ class TBitmap {
 
   // The picture itself, for the drawing code of the platform.
   const QImage& Image() const { return *image_; }
+  QImage& Image() { return *image_; }
   explicit TBitmap(const QImage& image);
 
  private:

@@ -9,6 +9,9 @@
 // A push button. A click sets the form's ModalResult to the button's (when it
 // is not mrNone) and then runs OnClick. Enter presses the default button (or
 // the focused one); Escape presses a visible, enabled cancel button.
+//
+// The face is always the system's button face, so the caption is always the
+// system's button text, whatever colours the window around it takes.
 class Button : public Control {
  public:
   Button(Control& parent, std::string name);
@@ -25,6 +28,8 @@ class Button : public Control {
   bool ClicksOnMouseUp() const override { return false; }
   void ApplyText() override;
   void ApplyColor() override {}
+  TColor TextColor() const override { return clBtnText; }
+  TColor FaceColor() const override { return clBtnFace; }
 
  private:
   bool default_ = false;

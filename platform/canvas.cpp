@@ -53,6 +53,8 @@ TCanvas::TCanvas(QImage* target, std::function<void(const TRect&)> changed)
   font_.SetColor(clBlack);
 }
 
+TCanvas::TCanvas(TBitmap& bitmap) : TCanvas(&bitmap.Image()) {}
+
 TCanvas::~TCanvas() { Flush(); }
 
 TCanvas::QtFont& TCanvas::CurrentQtFont() const {

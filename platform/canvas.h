@@ -41,6 +41,8 @@ class TCanvas {
   // SetTarget); `changed` runs after each drawing with the rectangle it may
   // have touched, so the owner can show just that part.
   explicit TCanvas(QImage* target = nullptr, std::function<void(const TRect&)> changed = {});
+  // Draws on the bitmap; the drawing is in it once the canvas is gone.
+  explicit TCanvas(TBitmap& bitmap);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;

@@ -38,3 +38,9 @@ TColor ColorToRGB(TColor color) {
   const TColor index = color & 0xFF;
   return index < kSystemColors.size() ? kSystemColors[index] : clBlack;
 }
+
+TColor DisabledTextColor(TColor text, TColor face) {
+  const TColor a = ColorToRGB(text);
+  const TColor b = ColorToRGB(face);
+  return RGB((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2, (BlueOf(a) + BlueOf(b)) / 2);
+}

@@ -44,3 +44,8 @@ constexpr TColor clBtnHighlight = 0x80000014;
 
 // The $00BBGGRR value of any colour, system colours resolved.
 TColor ColorToRGB(TColor color);
+
+// The colour of disabled text: halfway from its own colour into the face
+// behind it. That is the classic grey on the system faces, and still legible,
+// though plainly dimmed, on a club's colours.
+TColor DisabledTextColor(TColor text, TColor face);

@@ -32,17 +32,45 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   return MouseButton::mbLeft;
 }
 
+// The focus widget each window had when last looked at.
+std::unordered_map<const QWidget*, const QWidget*>& FocusSeen() {
+  static std::unordered_map<const QWidget*, const QWidget*> seen;
+  return seen;
+}
+
+// Runs OnEnter of the control that has taken the focus of `window` since it
+// was last looked at. The focus is followed here rather than by the window
+// system's focus events, which a window that is not active (every window of
+// the offscreen tests) never gets.
+void FollowFocus(const QWidget* window) {
+  const QWidget* focus = window->focusWidget();
+  const QWidget*& seen = FocusSeen()[window];
+  if (focus == seen) return;
+  seen = focus;
+  if (Control* control = ControlOf(focus)) Fire(control->OnEnter);
+}
+
+bool MovesFocus(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::FocusIn;
+}
+
 // Sees every key press once, where it first arrives (the focus widget of its
 // window, or the window itself), and gives it to the form and the control
-// before the widget handles it, as the old forms' key preview did.
+// before the widget handles it, as the old forms' key preview did. It also
+// follows the focus: a click has moved it before the press is seen here, a
+// key (Tab) by the time its release is.
 class KeyFilter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (MovesFocus(event->type())) FollowFocus(widget->window());
+    if (event->type() != QEvent::KeyPress) return false;
     if (!IsWhereKeyArrives(widget)) return false;
     Control* control = ControlOf(widget);
     if (control == nullptr) return false;
@@ -143,6 +171,9 @@ Control::~Control() {
   }
   if (parent_ != nullptr) parent_->RemoveChild(this);
   Registry().erase(widget_);
+  FocusSeen().erase(widget_);
+  for (auto& [window, focus] : FocusSeen())
+    if (focus == widget_) focus = nullptr;
   widget_->removeEventFilter(filter_.get());
   delete widget_;
 }
@@ -198,6 +229,7 @@ void Control::SetColor(TColor color) {
   parentColor_ = false;
   color_ = color;
   ApplyColor();
+  ApplyTextColor();
   for (Control* child : children_) {
     if (child->parentColor_) child->InheritColor(color_);
   }
@@ -211,6 +243,7 @@ void Control::SetParentColor(bool parentColor) {
 void Control::InheritColor(TColor color) {
   color_ = color;
   ApplyColor();
+  ApplyTextColor();
   for (Control* child : children_) {
     if (child->parentColor_) child->InheritColor(color_);
   }
@@ -229,11 +262,19 @@ void Control::InheritFont(const TFont& font) {
 
 void Control::ApplyFont() {
   widget_->setFont(ToQFont(font_));
+  ApplyTextColor();
+}
+
+void Control::ApplyTextColor() {
+  const QColor text = ToQColor(TextColor());
+  const QColor faded = ToQColor(DisabledTextColor(TextColor(), FaceColor()));
   QPalette palette = widget_->palette();
-  const QColor color = ToQColor(font_.Color());
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  palette.setColor(QPalette::ButtonText, color);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, faded);
+  }
   widget_->setPalette(palette);
 }
 
@@ -255,7 +296,10 @@ void Control::SetHint(const std::string& hint) {
   widget_->setToolTip(ToQString(hint));
 }
 
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+  FollowFocus(widget_->window());
+}
 
 bool Control::Focused() const { return widget_->window()->focusWidget() == widget_; }
 

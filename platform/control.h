@@ -99,6 +99,9 @@ class Control {
 
   NotifyEvent OnClick;
   NotifyEvent OnDblClick;
+  // The control has taken the focus: by a click, a key (Tab, or Enter where
+  // a window moves it) or SetFocus.
+  NotifyEvent OnEnter;
   MouseEvent OnMouseDown;
   MouseEvent OnMouseUp;
   MouseMoveEvent OnMouseMove;
@@ -127,6 +130,10 @@ class Control {
   virtual void ApplyFont();
   virtual void ApplyColor();
   virtual void ApplyText() {}
+  // The colour the text is drawn in (the font's), and the colour behind it,
+  // into which a disabled control's text fades.
+  virtual TColor TextColor() const { return font_.Color(); }
+  virtual TColor FaceColor() const { return color_; }
   // Applies every property to the widget; each control class calls it at the
   // end of its constructor, when its own Apply functions are in place.
   void Initialize();
@@ -141,6 +148,7 @@ class Control {
   void InheritColor(TColor color);
   void ApplyVisible();
   void ApplyEnabled();
+  void ApplyTextColor();
 
   Control* parent_;
   std::string name_;

@@ -72,6 +72,11 @@ void Edit::SetPasswordChar(char passwordChar) {
 
 void Edit::SelectAll() { LineEdit(Widget())->selectAll(); }
 
+void Edit::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style == TBorderStyle::bsNone ? TBorderStyle::bsNone : TBorderStyle::bsSingle;
+  LineEdit(Widget())->setFrame(borderStyle_ != TBorderStyle::bsNone);
+}
+
 void Edit::ApplyColor() { ApplyBaseColor(Widget(), Color()); }
 
 SpinEdit::SpinEdit(Control& parent, std::string name)

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/form.h"
 
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
 // A one-line text entry. MaxLength (0 = no limit) bounds what can be typed or
 // set; with ecUpperCase typed letters become upper case (Windows-1252 letters,
 // accented ones included); a read-only edit shows its text but takes no
-// typing. OnChange runs at every change of the text, typed or set.
+// typing. OnChange runs at every change of the text, typed or set; OnClick
+// when the left button is pressed and released in the edit. An edit of
+// BorderStyle bsNone is flat, without a border.
 class Edit : public Control {
  public:
   Edit(Control& parent, std::string name);
@@ -26,14 +29,16 @@ class Edit : public Control {
   char PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(char passwordChar);
   void SelectAll();
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
 
   NotifyEvent OnChange;
 
  protected:
-  bool ClicksOnMouseUp() const override { return false; }
   void ApplyColor() override;
 
  private:
+  TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
   int maxLength_ = 0;
   TEditCharCase charCase_ = TEditCharCase::ecNormal;
   bool readOnly_ = false;

@@ -2,11 +2,11 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/message_box.h"
 
-namespace {
 void ShowErrorBox(const std::string& text) {
   try {
     MessageBox(text + ".", Application::Title(), MessageIcon::Error);
@@ -15,7 +15,13 @@ void ShowErrorBox(const std::string& text) {
     // cross into Qt.
   }
 }
-}  // namespace
+
+void ShowErrorBox(const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  std::string joined = texts.front();
+  for (std::size_t i = 1; i < texts.size(); ++i) joined += ".\n" + texts[i];
+  ShowErrorBox(joined);
+}
 
 bool RunHandler(const std::function<void()>& body) {
   try {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 
@@ -23,6 +25,14 @@ using CloseQueryEvent = std::function<void(bool& canClose)>;
 // full stop) and the message loop goes on. Answers true when the body ran to
 // its end.
 bool RunHandler(const std::function<void()>& body);
+
+// The error box of RunHandler, for a failure that is told without ending the
+// command: stop icon, captioned with the application title, `text` followed
+// by a full stop.
+void ShowErrorBox(const std::string& text);
+// One error box for several failures told together: each text on a line of
+// its own, followed by a full stop. Nothing is shown when there are none.
+void ShowErrorBox(const std::vector<std::string>& texts);
 
 // Calls `handler` (when one is assigned) with `args` through the trampoline.
 template <typename... Params, typename... Args>

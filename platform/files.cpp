@@ -127,6 +127,49 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// A plain file open for reading, of at most a given size; closed when done.
+class ReadableFile {
+ public:
+  ReadableFile(const std::string& path, std::size_t maxSize)
+      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+      Close();
+      throw ErrorNaming("Erro ao abrir o ficheiro ", path);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+      Close();
+      throw TooLargeError(path);
+    }
+  }
+  ~ReadableFile() { Close(); }
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  // Up to `count` bytes from the start; fewer when the file ends before.
+  std::vector<std::uint8_t> Read(std::size_t count) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    while (bytes.size() < count) {
+      const ssize_t got = ::read(fd_, chunk, std::min(sizeof chunk, count - bytes.size()));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw ReadError(path_);
+      if (got == 0) break;
+      bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return bytes;
+  }
+
+ private:
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  std::string path_;
+  int fd_;
+};
+
 }  // namespace
 
 FileError ReadError(std::string_view path) {
@@ -135,6 +178,10 @@ FileError ReadError(std::string_view path) {
 
 FileError WriteError(std::string_view path) {
   return ErrorNaming("Erro de escrita no ficheiro ", path);
+}
+
+FileError TooLargeError(std::string_view path) {
+  return ErrorNaming("Tamanho inv\xE1lido do ficheiro ", path);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -191,30 +238,33 @@ void MakeFolder(std::string_view path) {
   if (error || !FolderExists(path)) throw ErrorNaming("Erro ao criar a pasta ", path);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    throw ErrorNaming("Erro ao abrir o ficheiro ", path);
-  }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      throw ReadError(path);
-    }
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  ::close(fd);
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxSize) {
+  ReadableFile file(path, maxSize);
+  // One byte beyond the limit tells a file that grew while it was read.
+  std::vector<std::uint8_t> bytes = file.Read(maxSize == kAnyFileSize ? kAnyFileSize : maxSize + 1);
+  if (bytes.size() > maxSize) throw TooLargeError(path);
   return bytes;
 }
 
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count,
+                                       std::size_t maxSize) {
+  return ReadableFile(path, maxSize).Read(count);
+}
+
+std::optional<std::uintmax_t> FileSize(std::string_view path) {
+  std::error_code error;
+  const fs::path where(path);
+  if (!fs::is_regular_file(where, error)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(where, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 void AtomicWriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  // The rename would replace it even so, and root may write any file: the
+  // owner's write bit is what the person set.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && (old.st_mode & S_IWUSR) == 0) throw WriteError(path);
   std::string tempPath;
   const int fd = CreateTempFile(path, tempPath);
   if (fd < 0) throw WriteError(path);

@@ -15,6 +15,11 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // like every text shown.
 FileError ReadError(std::string_view path);
 FileError WriteError(std::string_view path);
+// A file larger than its format allows, refused before it is read.
+FileError TooLargeError(std::string_view path);
+
+// No limit on the size of a file read (tests and tools).
+inline constexpr std::size_t kAnyFileSize = static_cast<std::size_t>(-1);
 
 // Finds `name` (one component, or several joined with '/') inside `folder`,
 // matching every component case-insensitively ("EQUIPAS", "equipas");
@@ -36,11 +41,21 @@ bool FolderExists(std::string_view path);
 // Creates the folder and its parents; throws FileError when it cannot.
 void MakeFolder(std::string_view path);
 
-// Reads a whole file; throws FileError naming it.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+// Reads a whole file; throws FileError naming it. A file of more than
+// `maxSize` bytes is refused before anything is read.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path,
+                                        std::size_t maxSize = kAnyFileSize);
+// Reads at most the first `count` bytes of a file (all of a shorter one): what
+// a listing shows of a file it does not open. A file of more than `maxSize`
+// bytes is refused as ReadWholeFile refuses it.
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count,
+                                       std::size_t maxSize);
+// The size of a file; nothing when it is missing or no plain file.
+std::optional<std::uintmax_t> FileSize(std::string_view path);
 // Writes through a temporary file in the same folder, flushed and synced, then
 // renamed over the old one, and syncs the folder. Throws FileError and leaves
-// the old file untouched when any step fails.
+// the old file untouched when any step fails. A file that its owner may not
+// write (made read-only) is never replaced, whoever runs the program.
 void AtomicWriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // The folder of the running program file.

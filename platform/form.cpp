@@ -328,7 +328,13 @@ void Form::Close() {
   Conceal();
 }
 
-void Form::HandleCloseRequest() { Close(); }
+bool Form::HasCloseBox() const {
+  return borderStyle_ != TBorderStyle::bsNone && (borderIcons_ & biSystemMenu) != 0;
+}
+
+void Form::HandleCloseRequest() {
+  if (HasCloseBox()) Close();
+}
 
 void Form::HandleEscape() {
   for (Control* control : Controls()) {
@@ -338,7 +344,8 @@ void Form::HandleEscape() {
       return;
     }
   }
-  Close();
+  // Otherwise Escape is the keyboard's close box.
+  if (HasCloseBox()) Close();
 }
 
 TModalResult Form::ShowModal() {

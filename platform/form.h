@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -40,9 +41,11 @@ class FormWidget;
 //
 // Closing: Close, Escape (when no cancel button takes it), the window
 // manager's close box and Alt+F4 all go through OnCloseQuery; a refusal keeps
-// the window open. A modal form closes when its ModalResult becomes non-zero
-// and OnCloseQuery agrees; ShowModal then answers that result. Close on a
-// modal form sets ModalResult to mrCancel.
+// the window open. A window without the system menu has no close box: neither
+// Escape (unless a cancel button takes it) nor the window manager closes it,
+// only its own logic does. A modal form closes when its ModalResult becomes
+// non-zero and OnCloseQuery agrees; ShowModal then answers that result. Close
+// on a modal form sets ModalResult to mrCancel.
 //
 // Painting: the form draws into its own backing image through Canvas() at any
 // time; paint events show the image. OnPaint runs, after the image is erased
@@ -70,6 +73,8 @@ class Form : public Control {
   void SetBorderStyle(TBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(TBorderIcons icons);
+  // The caption bar shows the system menu and its close box.
+  bool HasCloseBox() const;
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
   TWindowState WindowState() const { return windowState_; }
@@ -174,10 +179,30 @@ std::unique_ptr<T> CreateForm(Args&&... args) {
   return form;
 }
 
-// The window held in `global`, created on first use for a caller that may run
-// before start-up has created it.
-template <typename T>
-T& CreatedForm(std::unique_ptr<T>& global) {
-  if (!global) global = CreateForm<T>();
-  return *global;
-}
+// Windows made into their globals with CreateForm, as a program's start-up
+// makes them, and freed in the reverse order by Free or when the set goes.
+class FormSet {
+ public:
+  template <typename... T>
+  explicit FormSet(std::unique_ptr<T>&... globals) {
+    (Create(globals), ...);
+  }
+  ~FormSet() { Free(); }
+  FormSet(const FormSet&) = delete;
+  FormSet& operator=(const FormSet&) = delete;
+
+  template <typename T, typename... Args>
+  void Create(std::unique_ptr<T>& global, Args&&... args) {
+    global = CreateForm<T>(std::forward<Args>(args)...);
+    frees_.push_back([&global] { global.reset(); });
+  }
+  void Free() {
+    while (!frees_.empty()) {
+      frees_.back()();
+      frees_.pop_back();
+    }
+  }
+
+ private:
+  std::vector<std::function<void()>> frees_;
+};

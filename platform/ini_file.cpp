@@ -117,11 +117,15 @@ class ProfileText {
   std::vector<std::string> lines_;
 };
 
+// A profile file holds a few dozen options and at most one [Nac Substitutions]
+// line for each of the 36^3 country codes: well under this.
+constexpr std::size_t kMaxProfileSize = 1 << 20;
+
 // Reading never fails: a file that is missing or unreadable has no keys.
 ProfileText LoadForReading(const std::string& path) {
   if (!FileExists(path)) return {};
   try {
-    return ProfileText::Parse(ReadWholeFile(path));
+    return ProfileText::Parse(ReadWholeFile(path, kMaxProfileSize));
   } catch (const FileError&) {
     return {};
   }
@@ -130,7 +134,7 @@ ProfileText LoadForReading(const std::string& path) {
 // Writing must not wipe a file it could not read, so that throws.
 ProfileText LoadForWriting(const std::string& path) {
   if (!FileExists(path)) return {};
-  return ProfileText::Parse(ReadWholeFile(path));
+  return ProfileText::Parse(ReadWholeFile(path, kMaxProfileSize));
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
@@ -179,7 +183,12 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   ProfileText profile = LoadForWriting(path_);
-  profile.Set(OneLine(section), OneLine(key), Cp1252ToUtf8(OneLine(value)));
+  const std::string oneSection = OneLine(section);
+  const std::string oneKey = OneLine(key);
+  const std::string onDisk = Cp1252ToUtf8(OneLine(value));
+  // A value the file already holds is not written again.
+  if (profile.Find(oneSection, oneKey) == onDisk) return;
+  profile.Set(oneSection, oneKey, onDisk);
   const std::string folder = std::filesystem::path(path_).parent_path().string();
   if (!folder.empty() && !FolderExists(folder)) MakeFolder(folder);
   AtomicWriteFile(path_, profile.Bytes());

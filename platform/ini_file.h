@@ -8,7 +8,8 @@
 // or writes the file, so two objects on one file see each other's writes at
 // once), Booleans are written as 1 and 0, integers as decimal text, a value
 // that is not a number reads as the default, a missing file or key gives the
-// default, the first write creates the file, and every write is atomic.
+// default, the first write creates the file, every write is atomic, and a
+// value the file already holds is not written again.
 // Keys and values are Windows-1252 in memory and UTF-8 on disk.
 class IniFile {
  public:

@@ -15,7 +15,7 @@ void DrawPlainRow(TCanvas& canvas, const TRect& rect, const std::string& text,
     canvas.Brush().Color = clHighlight;
     canvas.Font().SetColor(clHighlightText);
   } else if ((state & odDisabled) != 0) {
-    canvas.Font().SetColor(clGrayText);
+    canvas.Font().SetColor(DisabledTextColor(canvas.Font().Color(), canvas.Brush().Color));
   }
   canvas.FillRect(rect);
   canvas.TextOut(rect.Left + 2, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);

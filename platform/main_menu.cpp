@@ -216,12 +216,15 @@ MainMenu::MainMenu(Form& form, std::string name)
   bar_->setObjectName(QString::fromStdString(name_));
   bar_->setNativeMenuBar(false);
   bar_->setFont(ToQFont(TFont()));
-  // The system's menu colours, not the form's.
+  // The system's menu colours, not the form's; a disabled menu is grey.
   QPalette palette = bar_->palette();
   palette.setColor(QPalette::Window, ToQColor(kMenuColor));
   palette.setColor(QPalette::Button, ToQColor(kMenuColor));
-  palette.setColor(QPalette::WindowText, ToQColor(kMenuTextColor));
-  palette.setColor(QPalette::ButtonText, ToQColor(kMenuTextColor));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, ToQColor(kMenuTextColor));
+    palette.setColor(QPalette::Inactive, role, ToQColor(kMenuTextColor));
+    palette.setColor(QPalette::Disabled, role, ToQColor(clGrayText));
+  }
   bar_->setPalette(palette);
   bar_->setAutoFillBackground(true);
   Menus()[form.Widget()] = this;

@@ -44,7 +44,8 @@ class PanelWidget : public QWidget {
     Qt::Alignment horizontal = Qt::AlignHCenter;
     if (panel_->alignment_ == TAlignment::taLeftJustify) horizontal = Qt::AlignLeft;
     if (panel_->alignment_ == TAlignment::taRightJustify) horizontal = Qt::AlignRight;
-    painter.setPen(ToQColor(panel_->Font().Color()));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(ToQFont(panel_->Font()));
     painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter),
                      ToQString(panel_->Text()));

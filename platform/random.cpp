@@ -59,6 +59,10 @@ RandomGenerator& GameRandom() {
   return generator;
 }
 
+RandomSource* random_detail::installedSource = nullptr;
+
+void SetRandomSource(RandomSource* source) { random_detail::installedSource = source; }
+
 RandomGenerator& CosmeticRandom() {
   static RandomGenerator generator;
   return generator;
@@ -87,4 +91,8 @@ void Randomize() {
   const std::uint64_t seed = SeedFromEnvironment().value_or(SeedFromClock());
   GameRandom().Seed(seed);
   CosmeticRandom().Seed(seed ^ kCosmeticMix);
+}
+
+void RandomizeUnlessSeeded() {
+  if (!SeedFromEnvironment()) Randomize();
 }

@@ -27,7 +27,32 @@ RandomGenerator& CosmeticRandom();
 // clock. The cosmetic generator is seeded from the same source (mixed), so a
 // fixed seed also repeats the pictures, yet its draws never touch the game's.
 void Randomize();
+// Seeds both generators again from the clock, as a new game does once it is
+// chosen; under TORVALO_SEED nothing changes, so a seeded game stays
+// reproducible.
+void RandomizeUnlessSeeded();
 
-// Shorthands for the game's generator.
-inline std::int32_t Random(std::int32_t n) { return GameRandom().Random(n); }
-inline double RandomReal() { return GameRandom().RandomReal(); }
+// Takes the place of the game's generator while it is installed: a test hands
+// out chosen numbers through it and sees every draw the rules make.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual std::int32_t Random(std::int32_t n) = 0;
+  virtual double RandomReal() = 0;
+};
+// Installs `source` for the game's draws; nullptr puts the generator back.
+void SetRandomSource(RandomSource* source);
+
+namespace random_detail {
+extern RandomSource* installedSource;
+}  // namespace random_detail
+
+// The game's draws: from the installed source, else from the generator.
+inline std::int32_t Random(std::int32_t n) {
+  RandomSource* source = random_detail::installedSource;
+  return source != nullptr ? source->Random(n) : GameRandom().Random(n);
+}
+inline double RandomReal() {
+  RandomSource* source = random_detail::installedSource;
+  return source != nullptr ? source->RandomReal() : GameRandom().RandomReal();
+}

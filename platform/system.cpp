@@ -9,12 +9,26 @@ namespace {
 int beeps = 0;
 int fixedWidth = 0;
 int fixedHeight = 0;
+
+// The rules run with no application object at all (the benchmark, the fuzz
+// targets, headless tools): then there is no sound, cursor or screen to use.
+bool HasGuiApplication() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+bool Audible() {
+  return HasGuiApplication() && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+const QScreen* PrimaryScreen() {
+  return HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
+}
 }  // namespace
 
 void MessageBeepAsterisk(bool sound) {
   if (!sound) return;
   ++beeps;
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) QApplication::beep();
+  if (Audible()) QApplication::beep();
 }
 
 int BeepCount() { return beeps; }
@@ -26,13 +40,13 @@ void UseFixedScreen(int width, int height) {
 
 int ScreenWidth() {
   if (fixedWidth > 0) return fixedWidth;
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = PrimaryScreen();
   return screen != nullptr ? screen->geometry().width() : 1024;
 }
 
 int ScreenHeight() {
   if (fixedHeight > 0) return fixedHeight;
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = PrimaryScreen();
   return screen != nullptr ? screen->geometry().height() : 768;
 }
 
@@ -40,6 +54,10 @@ int CaptionHeight() { return 20; }
 int SizeableBorderWidth() { return 4; }
 int FixedBorderWidth() { return 3; }
 
-HourglassCursor::HourglassCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+HourglassCursor::HourglassCursor() : shown_(HasGuiApplication()) {
+  if (shown_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-HourglassCursor::~HourglassCursor() { QApplication::restoreOverrideCursor(); }
+HourglassCursor::~HourglassCursor() {
+  if (shown_) QApplication::restoreOverrideCursor();
+}

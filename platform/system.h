@@ -1,6 +1,8 @@
 #pragma once
 
-// Sound, cursor and screen of the machine.
+// Sound, cursor and screen of the machine. With no application object (a
+// headless run) the beep is only counted, the cursor stays as it is and the
+// screen is the fixed one, or 1024 x 768.
 
 // The information beep (the asterisk sound), only when `sound` is true (the
 // game's sound option); silent under the offscreen platform, but counted.
@@ -9,7 +11,7 @@ void MessageBeepAsterisk(bool sound = true);
 // sound option with it).
 int BeepCount();
 
-// The primary screen in pixels (1024 x 768 in tests).
+// The primary screen in pixels (1024 x 768 in tests and without a screen).
 int ScreenWidth();
 int ScreenHeight();
 // Makes the screen metrics fixed, whatever the machine's screen (tests).
@@ -27,4 +29,7 @@ class HourglassCursor {
   ~HourglassCursor();
   HourglassCursor(const HourglassCursor&) = delete;
   HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  bool shown_;
 };

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,36 @@ void TestDriver::TypeText(Form& form, std::string_view text) {
 void TestDriver::RequestClose(Form& form) {
   QCloseEvent close;
   QCoreApplication::sendEvent(form.Widget(), &close);
+}
+
+void TestDriver::ClickMouse(Control& control, int x, int y) {
+  QWidget* widget = control.Widget();
+  QWidget* target = widget->childAt(x, y);
+  if (target == nullptr) target = widget;
+  const QPointF local = target->mapFrom(widget, QPointF(x, y));
+  const QPointF global = widget->mapToGlobal(QPointF(x, y));
+  // As with a real click, the nearest widget that takes the focus by a click
+  // takes it before the press arrives.
+  for (QWidget* taker = target; taker != nullptr;
+       taker = taker->isWindow() ? nullptr : taker->parentWidget()) {
+    if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      taker->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+  }
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void TestDriver::MoveMouse(Form& form, int x, int y) {
+  const QPointF at(x, y);
+  QMouseEvent move(QEvent::MouseMove, at, form.Widget()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Widget(), &move);
 }
 
 ScopedModalHandler::ScopedModalHandler(TestDriver::ModalHandler handler)

@@ -42,6 +42,11 @@ class TestDriver {
   static void TypeText(Form& form, std::string_view text);
   // The window manager's close request: the close box or Alt+F4.
   static void RequestClose(Form& form);
+  // The left mouse button pressed and released at (x, y) of the control, the
+  // focus moving as a click moves it.
+  static void ClickMouse(Control& control, int x, int y);
+  // The mouse moved, no button pressed, to (x, y) of `form`'s client area.
+  static void MoveMouse(Form& form, int x, int y);
 };
 
 // Installs a modal handler for a scope and restores the previous one after.

@@ -34,7 +34,7 @@ std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std:
     case ContractRefused:
       return demand + kAccept;
     default:
-      return demand + "\n\n" + kCannotBeSold;
+      return demand + "\n" + kCannotBeSold;
   }
 }
 
@@ -61,11 +61,6 @@ TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
   okBtn.SetKind(TBitBtnKind::bkOK);
   okBtn.SetModalResult(mrYes);
   okBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
-  // The buttons keep their own colours on the club's.
-  for (BitBtn* button : {&YesBtn, &NoBtn, &okBtn}) {
-    button->SetParentFont(false);
-    button->Font() = TFont("Arial", 13, false);
-  }
 }
 
 bool TaskMoreSalaryDlg::Run(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind) {

@@ -8,6 +8,7 @@
 #include "league/game_state.h"
 #include "league/match_days.h"
 #include "league/team.h"
+#include "screens/squad_ui.h"
 
 namespace {
 constexpr int kMargin = 12;
@@ -64,6 +65,7 @@ TclassificationDlg::TclassificationDlg() : Form("classificationDlg") {
   Timer1.SetInterval(1000);
   Timer1.OnTimer = [this] { Timer1Timer(); };
 
+  RunSquad = [](TTeam& club, TTeam* viewer) { SquadUi().RunSquad(club, nullptr, viewer); };
   OnCreate = [this] { FormCreate(); };
   OnClick = [this] { GoOn(); };
   OnClose = [this] { Timer1.SetEnabled(false); };

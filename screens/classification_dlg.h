@@ -45,7 +45,7 @@ class TclassificationDlg : public Form {
   TTeam* Viewer = nullptr;
   bool AutoClose = false;
 
-  // The squad window of `club` seen by `viewer`; its unit assigns it.
+  // The squad window of `club` seen by `viewer`.
   std::function<void(TTeam& club, TTeam* viewer)> RunSquad;
 
  private:

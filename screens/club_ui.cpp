@@ -7,14 +7,12 @@
 #include "screens/referee_aid_dlg.h"
 #include "screens/stadium_dlg.h"
 
-void ClubUi::ShowRefereeAid(TGame& game) { CreatedForm(RefereeAidDlg).Run(game); }
+void ClubUi::ShowRefereeAid(TGame& game) { RefereeAidDlg->Run(game); }
 
 void ClubUi::ShowStadium(TTeam& club, TStadium& stadium, bool mayBuild) {
-  CreatedForm(stadiumDlg).Run(club, stadium, mayBuild);
+  stadiumDlg->Run(club, stadium, mayBuild);
 }
 
-void ClubUi::RunLoan(TTeam& club) { CreatedForm(loanDlg).Run(club); }
+void ClubUi::RunLoan(TTeam& club) { loanDlg->Run(club); }
 
-void ClubUi::ShowBalance(TTeam& club, TThreeBalances& balances) {
-  CreatedForm(balanceDlg).Run(club, balances);
-}
+void ClubUi::ShowBalance(TTeam& club, TThreeBalances& balances) { balanceDlg->Run(club, balances); }

@@ -7,7 +7,7 @@ class TThreeBalances;
 
 // The club windows the game's GameUi and the other windows forward to: the
 // referee aid, the stadium, the loan and the balance sheet. Each window is
-// made on its first use and kept in its global.
+// made at start-up and kept in its global.
 class ClubUi {
  public:
   void ShowRefereeAid(TGame& game);

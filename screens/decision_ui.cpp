@@ -6,16 +6,16 @@
 #include "screens/sell_player_dlg.h"
 
 bool DecisionUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) {
-  return CreatedForm(sellPlayerDlg).Run(seller, player, basePrice);
+  return sellPlayerDlg->Run(seller, player, basePrice);
 }
 
 bool DecisionUi::RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
                                  std::uint8_t kind) {
-  return CreatedForm(askMoreSalaryDlg).Run(club, player, amount, kind);
+  return askMoreSalaryDlg->Run(club, player, amount, kind);
 }
 
 bool DecisionUi::RunJobOffer(TCoach& coach, TTeam& club) {
-  return CreatedForm(inviteCoachDlg).Run(coach, club);
+  return inviteCoachDlg->Run(coach, club);
 }
 
-bool DecisionUi::RunCoachProfile(TCoach& coach) { return CreatedForm(coachOptionsDlg).Run(coach); }
+bool DecisionUi::RunCoachProfile(TCoach& coach) { return coachOptionsDlg->Run(coach); }

@@ -8,7 +8,7 @@ class TTeam;
 
 // The windows of a human coach's decisions that the game's GameUi forwards
 // to: the auction, the salary demand, the job offer and the coach profile.
-// Each window is made on its first use and kept in its global.
+// Each window is made at start-up and kept in its global.
 class DecisionUi {
  public:
   bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice);

@@ -7,12 +7,15 @@
 #include "platform/keys.h"
 
 namespace {
-constexpr int kClientWidth = 400;
 constexpr int kRowTop = 34;
 constexpr int kRowHeight = 30;
 constexpr int kClientHeight = kRowTop + kHumanPlayers * kRowHeight + 50;
 constexpr int kNameLeft = 90;
-constexpr int kTeamLeft = 270;
+// Wide enough for a name of 20 capitals, frame and margins included.
+constexpr int kNameWidth = 200;
+constexpr int kTeamLeft = kNameLeft + kNameWidth + 10;
+constexpr int kTeamWidth = 118;
+constexpr int kClientWidth = kTeamLeft + kTeamWidth + 12;
 constexpr int kMaxName = 20;
 
 template <typename T, std::size_t... I>
@@ -46,50 +49,48 @@ TgetTeamsDlg::TgetTeamsDlg()
     playerLabels[row].SetCaption("Jogador " + std::to_string(row + 1));
     playerLabels[row].SetBounds(12, top + 3, 70, 18);
     Edit& edit = playerNames[row];
-    edit.SetBounds(kNameLeft, top, 160, 22);
+    edit.SetBounds(kNameLeft, top, kNameWidth, 22);
     edit.SetMaxLength(kMaxName);
     edit.Font().SetBold(false);
     edit.OnKeyDown = [this, row](Word& key, TShiftState) { playerName1KeyDown(row, key); };
-    edit.OnMouseDown = [this, row](MouseButton, TShiftState, int, int) { playerName1Enter(row); };
+    edit.OnEnter = [this, row] { playerName1Enter(row); };
     Label& team = playerTeams[row];
     team.SetAutoSize(false);
     team.SetAlignment(TAlignment::taCenter);
-    team.SetBounds(kTeamLeft, top + 1, 118, 20);
+    team.SetBounds(kTeamLeft, top + 1, kTeamWidth, 20);
   }
   Button1.SetCaption("Sortear equipas");
   Button1.SetBounds((kClientWidth - 140) / 2, kClientHeight - 38, 140, 25);
   Button1.OnClick = [this] { Button1Click(); };
+  Button1.OnEnter = [this] { Button1Enter(); };
 }
 
 void TgetTeamsDlg::Run() {
   BeforeDraw = true;
   AnyHumanCoach = false;
-  FocusRow(0);
+  playerNames[0].SetFocus();
   while (!AnyHumanCoach) ShowModal();
-}
-
-void TgetTeamsDlg::FocusRow(int row) {
-  playerNames[row].SetFocus();
-  playerName1Enter(row);
 }
 
 void TgetTeamsDlg::playerName1KeyDown(int row, Word& key) {
   if (key != VK_RETURN) return;
   key = 0;
-  if (row + 1 < kHumanPlayers) {
-    FocusRow(row + 1);
-  } else {
+  if (row + 1 < kHumanPlayers)
+    playerNames[row + 1].SetFocus();
+  else
     Button1.SetFocus();
-    Button1Enter();
-  }
 }
 
+// The name that has the focus is yellow, however it got there; once the clubs
+// are drawn every name stays frozen.
 void TgetTeamsDlg::playerName1Enter(int row) {
+  if (!BeforeDraw) return;
   for (Edit& edit : playerNames) edit.SetColor(clWhite);
   playerNames[row].SetColor(clYellow);
 }
 
 void TgetTeamsDlg::Button1Enter() {
+  if (!BeforeDraw) return;
   for (Edit& edit : playerNames) edit.SetColor(clWhite);
 }
 
@@ -123,5 +124,6 @@ void TgetTeamsDlg::DrawTeams() {
 
 void TgetTeamsDlg::FreezeNameEdit(Edit& edit) {
   edit.SetColor(clYellow);
+  edit.SetBorderStyle(TBorderStyle::bsNone);
   edit.SetReadOnly(true);
 }

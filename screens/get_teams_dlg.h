@@ -34,7 +34,6 @@ class TgetTeamsDlg : public Form {
  private:
   void DrawTeams();
   void FreezeNameEdit(Edit& edit);
-  void FocusRow(int row);
 };
 
 // The last draw gave at least one name a club.

@@ -1,9 +1,8 @@
 #include "screens/invite_coach_dlg.h"
 
 #include "league/coach.h"
-#include "league/game_ui.h"
-#include "league/player.h"
 #include "league/team.h"
+#include "screens/squad_ui.h"
 
 namespace {
 constexpr int kClientWidth = 320;
@@ -11,8 +10,6 @@ constexpr int kClientHeight = 150;
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 27;
-constexpr std::int32_t kSquadColumns =
-    PlayerColPosition | PlayerColName | PlayerColNationality | PlayerColSkill;
 }  // namespace
 
 std::unique_ptr<TinviteCoachDlg> inviteCoachDlg;
@@ -44,9 +41,7 @@ TinviteCoachDlg::TinviteCoachDlg() : Form("inviteCoachDlg") {
                        kButtonHeight);
   plantelBtn.OnClick = [this] { plantelBtnClick(); };
 
-  ShowSquad = [](TTeam& club) {
-    Ui().ShowObjectList(club.Attr.ShortName.str(), kSquadColumns, 0, 0, club.Squad);
-  };
+  ShowSquad = [](TTeam& club) { SquadUi().RunSquad(club, nullptr, nullptr); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 

@@ -30,7 +30,7 @@ class TinviteCoachDlg : public Form {
   BitBtn noBtn{*this, "noBtn"};
   Button plantelBtn{*this, "plantelBtn"};
 
-  // The squad window of a club; by default the object list of its players.
+  // The squad window of a club, only to look.
   std::function<void(TTeam& club)> ShowSquad;
 
   bool MayClose = false;

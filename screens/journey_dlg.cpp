@@ -12,6 +12,7 @@
 #include "league/team.h"
 #include "platform/system.h"
 #include "screens/row_painting.h"
+#include "screens/squad_ui.h"
 
 namespace {
 constexpr int kFirstRowTop = 50;
@@ -64,6 +65,7 @@ TjourneyDlg::TjourneyDlg() : Form("journeyDlg") {
   GameTimer.SetInterval(kInitialInterval);
   GameTimer.OnTimer = [this] { MinutePassed(); };
 
+  RunCoachManager = [] { SquadUi().RunCoachManager(); };
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { Paint(); };
   OnMouseDown = [this](MouseButton button, TShiftState shift, int x, int y) {
@@ -96,6 +98,7 @@ void TjourneyDlg::Run(std::uint8_t mode, const std::string& caption) {
 
   GameTimer.SetEnabled(true);
   SetCaption(caption);
+  Invalidate();  // the window still holds the last day's rows
   ShowModal();
 }
 
@@ -106,7 +109,6 @@ void TjourneyDlg::MinutePassed() {
   if (next > 0 && next <= day.EndMinute) clock.SetProgress(next);
 
   const TMatchDayClock::Tick tick = day.Advance();
-  PaintRows(tick.ChangedRows);
   if (tick.HalfTime) ShowClockRange(clRed, 45, 105);
   if (tick.ExtraTimeStarted) {
     MatchDayPage = 0;
@@ -265,7 +267,7 @@ void TjourneyDlg::ShowClockRange(TColor color, std::int32_t minValue, std::int32
 }
 
 bool RunMatchDay(std::uint8_t mode, const std::string& caption) {
-  CreatedForm(journeyDlg).Run(mode, caption);
+  journeyDlg->Run(mode, caption);
   return journeyDlg->HumanSidesToday > 0;
 }
 
@@ -275,4 +277,8 @@ void PauseMatchClock() {
 
 void ResumeMatchClock() {
   if (journeyDlg && journeyDlg->Playing()) journeyDlg->GameTimer.SetEnabled(true);
+}
+
+void ShowMatchRow(TGame& game) {
+  if (journeyDlg && journeyDlg->Playing()) journeyDlg->PaintRows({&game});
 }

@@ -13,6 +13,8 @@
 #include "platform/gauge.h"
 #include "platform/timer.h"
 
+class TGame;
+
 // The live match day: every match of the day on one green screen, a page of
 // twenty rows at a time, played one minute per tick of GameTimer.
 class TjourneyDlg : public Form {
@@ -37,6 +39,8 @@ class TjourneyDlg : public Form {
 
   // True from Run until the day is over.
   bool Playing() const { return day_.has_value() && !MayClose; }
+  // Draws the rows of these matches that the current page shows.
+  void PaintRows(const std::vector<TGame*>& rows);
   const TMatchDayClock* Day() const { return day_ ? &*day_ : nullptr; }
 
   Gauge clock{*this, "clock"};
@@ -50,13 +54,12 @@ class TjourneyDlg : public Form {
   std::int16_t HumanSidesToday = 0;
   bool MayClose = false;
 
-  // The coach manager window, opened by a right click; its unit assigns it.
+  // The coach manager window, opened by a right click.
   NotifyEvent RunCoachManager;
 
  private:
   void ShowClockRange(TColor color, std::int32_t minValue, std::int32_t maxValue);
   void PaintFrame();
-  void PaintRows(const std::vector<TGame*>& rows);
   void ClickRow(int x, int y);
 
   std::optional<TMatchDayClock> day_;
@@ -71,3 +74,5 @@ bool RunMatchDay(std::uint8_t mode, const std::string& caption);
 // restarts while a match day is being played.
 void PauseMatchClock();
 void ResumeMatchClock();
+// Redraws the match's row while the day is being played.
+void ShowMatchRow(TGame& game);

@@ -8,6 +8,8 @@
 #include "league/game_state.h"
 #include "league/price_formulas.h"
 #include "league/team.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
 
 namespace {
 constexpr int kClientWidth = 413;
@@ -20,6 +22,29 @@ constexpr int kButtonHeight = 28;
 constexpr TColor kLightYellow = 0x80FFFF;
 
 std::int32_t LoanStep() { return Game().CurrentCurrency.LoanStep; }
+
+// The two buttons read alike, so their glyphs say which way the money goes:
+// a green arrow down into the club's coins borrows, a red arrow up out of
+// them repays.
+TBitmap MoneyGlyph(bool intoCash) {
+  constexpr int kSize = 16;
+  constexpr TColor kClear = clFuchsia;  // the bottom-left pixel: transparent
+  TBitmap glyph(kSize, kSize, kClear);
+  TCanvas canvas(glyph);
+  canvas.Pen() = TPen{clOlive, 1, PenStyle::psSolid};
+  canvas.Brush() = TBrush{clYellow, BrushStyle::bsSolid};
+  canvas.Ellipse(1, 10, 11, 15);
+  canvas.Ellipse(1, 6, 11, 11);
+  canvas.Pen() = TPen{intoCash ? clGreen : clRed, 2, PenStyle::psSolid};
+  canvas.MoveTo(13, 1);
+  canvas.LineTo(13, 13);
+  const int tip = intoCash ? 13 : 1;
+  const int barbs = intoCash ? 9 : 5;
+  canvas.MoveTo(10, barbs);
+  canvas.LineTo(13, tip);
+  canvas.LineTo(16, barbs);
+  return glyph;
+}
 }  // namespace
 
 std::unique_ptr<TloanDlg> loanDlg;
@@ -47,8 +72,10 @@ TloanDlg::TloanDlg() : Form("loanDlg") {
 
   top += 8;
   borrowBtn.SetBounds(kMargin, top, kButtonWidth, kButtonHeight);
+  borrowBtn.SetGlyph(MoneyGlyph(true));
   borrowBtn.OnClick = [this] { borrowBtnClick(); };
   payBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, top, kButtonWidth, kButtonHeight);
+  payBtn.SetGlyph(MoneyGlyph(false));
   payBtn.OnClick = [this] { payBtnClick(); };
 
   noteInterest.SetCaption(

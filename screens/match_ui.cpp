@@ -8,15 +8,15 @@
 #include "screens/substitution_dlg.h"
 
 void MatchUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
-  CreatedForm(substitutionDlg).Run(reason, club, game);
+  substitutionDlg->Run(reason, club, game);
 }
 
 void MatchUi::RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) {
-  CreatedForm(forcedSubstitutionDlg).Run(injured, club, game);
+  forcedSubstitutionDlg->Run(injured, club, game);
 }
 
 std::uint8_t MatchUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
-  return CreatedForm(penaltyDlg).Run(shooter, defender, taker);
+  return penaltyDlg->Run(shooter, defender, taker);
 }
 
-void MatchUi::ShowShootOut(TShootOut& shootOut) { CreatedForm(PenaltiesDlg).Run(shootOut); }
+void MatchUi::ShowShootOut(TShootOut& shootOut) { PenaltiesDlg->Run(shootOut); }

@@ -9,7 +9,7 @@ class TTeam;
 
 // The match windows the game's GameUi forwards to: the substitution
 // dialogs, the penalty window and the shoot-out window. Each window is made
-// on its first use and kept in its global.
+// at start-up and kept in its global.
 class MatchUi {
  public:
   void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game);

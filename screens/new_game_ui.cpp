@@ -15,18 +15,17 @@ constexpr std::size_t kSavedGameNameLength = 20;
 // Runs a window that serves once, then destroys it.
 template <typename T>
 auto RunOnce(std::unique_ptr<T>& window) {
-  CreatedForm(window);
   const std::unique_ptr<T> used = std::move(window);
   return used->Run();
 }
 }  // namespace
 
 bool NewGameUi::RunSelectGame(std::string& name) {
-  return CreatedForm(selectGameDlg).Run(name, kSavedGameNameLength);
+  return selectGameDlg->Run(name, kSavedGameNameLength);
 }
 
 bool NewGameUi::SelectCountries() { return RunOnce(selectCountriesDlg); }
 
 std::size_t NewGameUi::ChooseCurrency() { return RunOnce(currencyDlg); }
 
-void NewGameUi::GetHumanPlayers() { CreatedForm(getTeamsDlg).Run(); }
+void NewGameUi::GetHumanPlayers() { getTeamsDlg->Run(); }

@@ -108,7 +108,14 @@ void TPenaltiesDlg::FormCloseQuery(bool& canClose) { canClose = MayClose; }
 
 void TPenaltiesDlg::Timer1Timer() {
   if (shootOut_ == nullptr) return;
-  const TShootOut::Kick kick = shootOut_->TakeKick();
+  if (!shootOut_->Decided()) ShowKick(shootOut_->TakeKick());
+  if (shootOut_->Decided()) {
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(true);
+  }
+}
+
+void TPenaltiesDlg::ShowKick(const TShootOut::Kick& kick) {
   const TShootOut::Side& side = shootOut_->Sides[static_cast<std::size_t>(kick.Side)];
   textResult.SetCaption(std::to_string(shootOut_->Sides[0].Goals) + ":" +
                         std::to_string(shootOut_->Sides[1].Goals));
@@ -127,10 +134,6 @@ void TPenaltiesDlg::Timer1Timer() {
     // Selected again, so that the row is redrawn.
     ListBoxPenalties.SetItemIndex(-1);
     ListBoxPenalties.SetItemIndex(row);
-  }
-  if (shootOut_->Decided()) {
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(true);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/tor_object.h"
+#include "league/shoot_out.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -28,7 +29,8 @@ class TCupPenalty : public TTorObject {
 };
 
 // The shoot-out of a level cup tie, kick by kick on Timer1; it closes by
-// itself three seconds after the deciding kick.
+// itself three seconds after the deciding kick (or, for a shoot-out decided
+// by lot, three seconds after the first tick, with no kick shown).
 class TPenaltiesDlg : public Form {
  public:
   TPenaltiesDlg();
@@ -55,6 +57,8 @@ class TPenaltiesDlg : public Form {
 
  private:
   void ShowClubName(Label& label, const TTeam& club);
+  // The kick's row and the score.
+  void ShowKick(const TShootOut::Kick& kick);
 
   TShootOut* shootOut_ = nullptr;
   std::vector<std::unique_ptr<TCupPenalty>> pairs_;

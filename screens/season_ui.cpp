@@ -7,11 +7,11 @@
 #include "screens/sorteio_dlg.h"
 
 void SeasonUi::ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) {
-  CreatedForm(classificationDlg).Run(round, autoClose, viewer);
+  classificationDlg->Run(round, autoClose, viewer);
 }
 
-void SeasonUi::ShowCupDraw() { CreatedForm(sorteioDlg).Run(); }
+void SeasonUi::ShowCupDraw() { sorteioDlg->Run(); }
 
 void SeasonUi::ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) {
-  CreatedForm(EndOfSeasonDlg).Run(champion, cupWinner);
+  EndOfSeasonDlg->Run(champion, cupWinner);
 }

@@ -5,8 +5,8 @@
 class TTeam;
 
 // The season windows the game's GameUi forwards to: the league table, the
-// cup draw and the end-of-season report. Each window is made on its first
-// use and kept in its global.
+// cup draw and the end-of-season report. Each window is made at start-up
+// and kept in its global.
 class SeasonUi {
  public:
   void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer);

@@ -6,6 +6,8 @@
 #include "foundation/country_flag.h"
 #include "league/new_game.h"
 #include "platform/colors.h"
+#include "platform/event.h"
+#include "platform/random.h"
 
 namespace {
 constexpr int kClientWidth = 640;
@@ -75,15 +77,13 @@ TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
   selectAllBtn.SetCaption("Todas");
   selectAllBtn.SetBounds(kMargin + (kListWidth - 80) / 2, buttonsTop, 80, kButtonHeight);
   selectAllBtn.OnClick = [this] { selectAllBtnClick(); };
-  for (Control* button : {static_cast<Control*>(&OKBtn), static_cast<Control*>(&CancelBtn),
-                          static_cast<Control*>(&selectAllBtn)})
-    button->Font().SetColor(clBlack);
 }
 
 bool TselectCountriesDlg::Run() {
   ListBoxOfCountries.Items().Clear();
   for (TCountry* country : Selection.CountTeamFiles())
     ListBoxOfCountries.Items().Add(country->Name.str());
+  ShowErrorBox(Selection.RefusedFiles);
   textAvailableTeams.SetCaption(std::to_string(Selection.AvailableTeams));
   textAvailableCountries.SetCaption(std::to_string(Selection.AvailableCountries));
   const std::string minimum = std::to_string(kMinClubs);
@@ -136,6 +136,7 @@ void TselectCountriesDlg::ShowSelection() {
 }
 
 void TselectCountriesDlg::OKBtnClick() {
+  RandomizeUnlessSeeded();
   Selection.TrimToMaximum();
   SetModalResult(mrOk);
 }

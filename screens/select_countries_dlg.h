@@ -14,7 +14,8 @@ class TselectCountriesDlg : public Form {
   TselectCountriesDlg();
 
   // True when closed by OK with 34 to 128 teams chosen; the countries'
-  // Selected and TeamCount then say which files the game loads.
+  // Selected and TeamCount then say which files the game loads. The team
+  // files a game could not field are not counted and are told in one box.
   bool Run();
 
   void ListBoxOfCountriesClick();

@@ -1,6 +1,8 @@
 #include "screens/select_game_dlg.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/country.h"
 #include "foundation/settings.h"
@@ -8,8 +10,10 @@
 #include "league/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/colors.h"
+#include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 
 namespace {
 constexpr int kClientWidth = 440;
@@ -21,6 +25,20 @@ constexpr int kMaxTypedName = 8;
 // Files shorter than one record cannot be a saved game: a new game that was
 // named but never saved leaves such a file.
 constexpr std::size_t kMinSavedGameSize = 128;
+
+bool IsSavedGame(const std::string& name) {
+  return FileSize(SavedGamePath(name)).value_or(0) >= kMinSavedGameSize;
+}
+
+// A new game takes the name of a saved game only when the person agrees: its
+// first save replaces the old game.
+bool MayReplaceSavedGame(const std::string& name) {
+  if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
+  const std::string text = "J\xE1 existe um jogo gravado com o nome " + name +
+                           ".\nDeseja substitu\xED-lo pelo novo jogo?";
+  return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
+         mrYes;
+}
 }  // namespace
 
 std::unique_ptr<TselectGameDlg> selectGameDlg;
@@ -79,8 +97,6 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   CancelBtn.SetModalResult(mrNone);
   CancelBtn.SetBounds(kClientWidth / 2 + 8, buttonsTop, kButtonWidth, kButtonHeight);
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
-  for (Button* button : {static_cast<Button*>(&OKBtn), static_cast<Button*>(&CancelBtn)})
-    button->Font().SetColor(clBlack);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
@@ -110,16 +126,19 @@ bool TselectGameDlg::Run(std::string& name, std::size_t maxLen) {
 
 void TselectGameDlg::ListSavedGames() {
   ListBoxGames.Items().Clear();
-  bool failed = false;
-  try {
-    for (const std::string& game : ::ListSavedGames()) {
-      const std::optional<BinaryFile> file = BinaryFile::TryOpenRead(SavedGamePath(game));
-      if (file && file->Size() >= kMinSavedGameSize) ListBoxGames.Items().Add(game);
+  descriptions_.clear();
+  std::vector<std::string> unreadable;
+  for (const std::string& game : ::ListSavedGames()) {
+    if (!IsSavedGame(game)) continue;
+    if (std::optional<std::string> description = ReadSavedGameDescription(game)) {
+      descriptions_[game] = std::move(*description);
+      ListBoxGames.Items().Add(game);
+    } else {
+      unreadable.emplace_back(ReadError(SavedGamePath(game)).what());
     }
-  } catch (const FileError&) {
-    failed = true;
   }
-  const bool any = !failed && ListBoxGames.Items().Count() > 0;
+  ShowErrorBox(unreadable);
+  const bool any = ListBoxGames.Items().Count() > 0;
   RadioContinueGame.SetEnabled(any);
   ListBoxGames.SetEnabled(any);
 }
@@ -153,10 +172,7 @@ void TselectGameDlg::ListBoxGamesClick() {
 void TselectGameDlg::ShowGameDescription() {
   const int index = ListBoxGames.ItemIndex();
   if (index < 0) return;
-  const std::string game = ListBoxGames.Items()[index];
-  const std::optional<std::string> description = ReadSavedGameDescription(game);
-  if (!description) throw ReadError(SavedGamePath(game));
-  labelGameDescription.SetCaption(*description);
+  labelGameDescription.SetCaption(descriptions_[ListBoxGames.Items()[index]]);
 }
 
 void TselectGameDlg::textGameNameChange() {
@@ -173,6 +189,7 @@ bool TselectGameDlg::CanCreateGame(const std::string& name) {
 
 void TselectGameDlg::OKBtnClick() {
   if (RadioNewGame.Checked()) {
+    if (!MayReplaceSavedGame(textGameName.Text())) return;
     if (!CanCreateGame(textGameName.Text())) {
       MayClose = false;
       labelWarning.SetVisible(true);

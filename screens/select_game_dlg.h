@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@
 #include "platform/list_box.h"
 
 // The first window of a game: continue a saved game or name a new one.
-// It closes only by OK with a usable choice, or by Cancel.
+// It closes only by OK with a usable choice, or by Cancel. A new game takes
+// the name of a saved game only when the person agrees to replace it.
 class TselectGameDlg : public Form {
  public:
   TselectGameDlg();
@@ -46,12 +48,16 @@ class TselectGameDlg : public Form {
   bool ContinueGame = false;
 
  private:
+  // Lists the saved games whose description can be read, and tells the
+  // others in one box.
   void ListSavedGames();
   void ShowGameDescription();
   static void HighlightRadio(RadioButton& radio, bool on);
   // Creates the new game's empty file to prove the name; an existing saved
   // game of that name is left as it is.
   static bool CanCreateGame(const std::string& name);
+
+  std::map<std::string, std::string> descriptions_;  // of the listed games
 };
 
 extern std::unique_ptr<TselectGameDlg> selectGameDlg;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/country.h"
-#include "foundation/country_flag.h"
 #include "foundation/editor_team.h"
 #include "foundation/utilities.h"
 #include "foundation/wait_dlg.h"
@@ -15,7 +14,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/colors.h"
-#include "platform/file_error.h"
+#include "screens/player_details.h"
 
 namespace {
 constexpr int kClientWidth = 420;
@@ -30,10 +29,6 @@ std::int64_t TypedNumber(const std::string& text) {
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
-
-std::string Absence(const char* what, std::int16_t matches) {
-  return std::string(what) + (matches == 1 ? "1 jogo" : std::to_string(matches) + " jogos");
 }
 }  // namespace
 
@@ -108,10 +103,7 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   OKBtn.SetBounds(300, 47, 80, 26);
   OKBtn.OnClick = [this] { OKBtnClick(); };
   // The entry keeps its own colours on the club's.
-  for (Control* control : std::initializer_list<Control*>{&textHumanOffer, &OKBtn}) {
-    control->SetParentFont(false);
-    control->Font() = TFont("Arial", 13, false);
-  }
+  textHumanOffer.Font() = TFont("Arial", 13, false);
 
   Timer1.SetEnabled(false);
   Timer1.SetInterval(20);
@@ -152,34 +144,19 @@ void TsellPlayerDlg::ShowPlayer(const TTeam& seller, const TPlayer& player) {
   ShowCountry(player);
   textDesiredSalary.SetCaption(std::to_string(auction_->Salary()) + suffix);
   textPlayerName.SetCaption(player.Attr.DisplayName());
-  const auto temperament = static_cast<std::size_t>(player.Temperament);
-  textPlayerBehaviour.SetCaption(
-      temperament < TemperamentNames.size() ? TemperamentNames[temperament] : "");
-  textSeasonGoals.SetCaption(std::to_string(player.SeasonGoals));
-  textHistoryGamesPlayed.SetCaption(std::to_string(player.CareerGames));
-  textHistoryGoals.SetCaption(std::to_string(player.CareerGoals));
-  textHistoryRedCards.SetCaption(std::to_string(player.CareerRedCards));
-  textHistoryInjuries.SetCaption(std::to_string(player.CareerInjuries));
-  LabelSuspended.SetCaption(Absence("Suspenso por ", player.Suspension));
-  LabelSuspended.SetVisible(player.Suspension > 0);
-  labelInjured.SetCaption(Absence("Lesionado por ", player.Injury));
-  labelInjured.SetVisible(player.Injury > 0);
+  ShowPlayerDetails(player,
+                    {textPlayerBehaviour, textSeasonGoals, textHistoryGamesPlayed, textHistoryGoals,
+                     textHistoryRedCards, textHistoryInjuries, LabelSuspended, labelInjured});
   textBasePrice.SetCaption(MoneyToWords(auction_->BasePrice()));
 }
 
 void TsellPlayerDlg::ShowCountry(const TPlayer& player) {
   const TCountry* country = FindCountry(FindBy::Code, player.Attr.Country.str());
   textPlayerCountry.SetCaption(country != nullptr ? country->Name.str() : "");
-  bitmapTeamCountry.SetVisible(false);
-  if (country == nullptr) return;
-  const std::optional<std::string> flag = FlagFileName(country->Code.str());
-  if (!flag) return;
-  try {
-    bitmapTeamCountry.LoadFromFile(*flag);
-    bitmapTeamCountry.SetVisible(true);
-  } catch (const FileError&) {
-    // A picture that does not open shows no flag.
-  }
+  if (country != nullptr)
+    ShowFlag(bitmapTeamCountry, country->Code.str());
+  else
+    bitmapTeamCountry.SetVisible(false);
 }
 
 void TsellPlayerDlg::Timer1Timer() {

@@ -60,7 +60,9 @@ void TsorteioDlg::Run() {
   ClearLabel(textHomeTeam);
   ClearLabel(textAwayTeam);
 
-  TListOfTeams& cup = Game().CupTeams;
+  // The names are sorted from a copy: the cup's own order is the next
+  // draws', and showing the draw never changes the game.
+  TListOfTeams cup = Game().CupTeams;
   SortList(cup, TeamNameOrder);
   ForEachItem<const TTeam>(
       cup, [this](const TTeam& club) { AddTeamNameToList(club, listBoxOfCupTeams); });

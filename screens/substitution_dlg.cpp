@@ -11,6 +11,7 @@
 #include "league/referee.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
+#include "screens/club_ui.h"
 
 namespace {
 constexpr int kClientWidth = 404;
@@ -199,7 +200,7 @@ void TsubstitutionDlg::checkViewInjuriesMouseUp() {
 }
 
 void TsubstitutionDlg::textRefereeClick() {
-  if (Game != nullptr && RunRefereeAid) RunRefereeAid(*Game);
+  if (Game != nullptr) ClubUi().ShowRefereeAid(*Game);
 }
 
 void TsubstitutionDlg::DrawSelectedPlayers(int index, const TRect& rect, TOwnerDrawState state) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "league/game_lists.h"
@@ -48,9 +47,6 @@ class TsubstitutionDlg : public Form {
 
   std::int16_t Reason = 0;
   TGame* Game = nullptr;
-
-  // The referee aid window of the match; its unit assigns it.
-  std::function<void(TGame& game)> RunRefereeAid;
 
  private:
   void FillPlayerLists();

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "editor/team_file_names.h"
 #include "editor/transfer_player_dlg.h"
 #include "editor_test_support.h"
+#include "platform/file_faults.h"
 #include "platform/label.h"
 
 namespace {
@@ -250,28 +249,6 @@ TEST_F(EditorTest, SavingOverAnotherTeamsFileAsksFirst) {
   ModalScript script({answer::Ok("SaveTeamDlg")});
   EXPECT_EQ(SaveTeamDlg->Run(mine), kSaveAnswerSave);
 }
-
-// Writes of more than a few bytes fail while this lives.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_ = nullptr;
-};
 
 TEST_F(EditorTest, AFailedSaveKeepsTheOldFileAndTheTeamOpenAndChanged) {
   const std::string path = WriteTeam("ALVERCA", FixtureTeam("ALVERCA"));

@@ -45,9 +45,22 @@ inline TTeamFile FixtureTeam(const std::string& shortName, int outfield = 13) {
   return team;
 }
 
-// A data folder for one test (a few countries with their groups and flags,
-// an empty EQUIPAS), its settings file, and every window of the editor with
-// the main window started on it. Everything is put back afterwards.
+// The editor's data folder in tests: a few countries with their groups and
+// flags, and an empty EQUIPAS.
+inline void MakeEditorDataFolder(const TempFolder& data) {
+  WriteCountryLists(data);
+  MakeFolder(data / "EQUIPAS");
+  MakeFolder(data / "flags");
+  for (const char* code : {"POR", "ESP", "BRA"}) {
+    const std::string name = std::string(code) + ".bmp";
+    if (auto flag = FindPath(TORVALO_DATA_DIR, "flags/" + name))
+      std::filesystem::copy_file(*flag, data / ("flags/" + name));
+  }
+}
+
+// A data folder for one test (MakeEditorDataFolder), its settings file, and
+// every window of the editor with the main window started on it. Everything
+// is put back afterwards.
 class EditorTest : public testing::Test {
  protected:
   EditorTest() {
@@ -56,20 +69,7 @@ class EditorTest : public testing::Test {
     savedInformTransfers_ = informTransfers;
     SettingsIni = std::make_unique<IniFile>(data / "torv98.ini");
     DataDirectory = data.Path();
-    MakeFolder(data / "CTRGROUP");
-    MakeFolder(data / "EQUIPAS");
-    MakeFolder(data / "flags");
-    WriteListFile(data / "country.txe",
-                  {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
-                   "FRA Fran\xE7"
-                   "a"});
-    WriteListFile(data / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
-    WriteListFile(data / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
-    for (const char* code : {"POR", "ESP", "BRA"}) {
-      const std::string name = std::string(code) + ".bmp";
-      if (auto flag = FindPath(TORVALO_DATA_DIR, "flags/" + name))
-        std::filesystem::copy_file(*flag, data / ("flags/" + name));
-    }
+    MakeEditorDataFolder(data);
     SetMessageSink(&messages);
     CreateEditorWindows();
     Editor_Main->Show();  // its activation starts it
@@ -113,21 +113,6 @@ class EditorTest : public testing::Test {
 
 // Answers of the editor's dialogs for a ModalScript, as a person gives them.
 namespace answer {
-
-using Step = std::pair<std::string, ModalScript::Answer>;
-
-inline Step Ok(const std::string& form) {
-  return {form, [](Form& shown) { shown.Find<Button>("OKBtn").Click(); }};
-}
-inline Step Yes(const std::string& form) {
-  return {form, [](Form& shown) { shown.Find<Button>("YesBtn").Click(); }};
-}
-inline Step No(const std::string& form) {
-  return {form, [](Form& shown) { shown.Find<Button>("NoBtn").Click(); }};
-}
-inline Step Cancel(const std::string& form) {
-  return {form, [](Form& shown) { shown.Find<Button>("CancelBtn").Click(); }};
-}
 
 // The five dialogs of the new-team wizard, filled in and accepted.
 std::vector<Step> Wizard(const std::string& longName, const std::string& shortName,

@@ -75,20 +75,22 @@ TEST_F(CountryListTest, AnUnreadableListAbortsTheStartAndIsNotOverwritten) {
   EXPECT_TRUE(empty->SaveToFile(missing));  // nothing to lose
 }
 
-TEST_F(CountryListTest, AListCutInsideAnEntryRaisesTheFileError) {
-  WriteListFile(path, {"Country", "ESP Espanha"});
-  std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+// A cut list is told, and counts as no list: the countries before the cut are
+// not taken for the whole list, which is never written over.
+TEST_F(CountryListTest, AListCutInsideAnEntryIsToldAndGivesTheListOfAMissingFile) {
+  WriteListFile(world.folder / "country.txe", {"Country", "ESP Espanha", "FRA Fran\xE7\x61"});
+  std::vector<std::uint8_t> bytes = ReadWholeFile(world.folder / "country.txe");
   bytes.pop_back();
-  AtomicWriteFile(path, bytes);
-  EXPECT_THROW(TListOfCountries::LoadFromFile(path), FileError);
-
-  // Loading the data folder's lists from such a file keeps the lists loaded before.
-  TCountry* const spain = FindCountry(FindBy::Code, "ESP");
   AtomicWriteFile(world.folder / "country.txe", bytes);
-  EXPECT_THROW(LoadCountries(), FileError);
-  EXPECT_EQ(FindCountry(FindBy::Code, "ESP"), spain);
-  EXPECT_EQ(BosmanCountries->Country(0), spain);
-  EXPECT_EQ(PlopCountries->Count(), 3);
+  StartAborted = false;
+  LoadCountries();
+  EXPECT_TRUE(StartAborted);
+  EXPECT_EQ(Codes(*Countries), std::vector<std::string>{"POR"});
+  EXPECT_EQ(
+      world.messages.shown,
+      (std::vector<std::pair<std::string, std::string>>{{"Ficheiro inv\xE1lido", "country.txe"}}));
+  EXPECT_FALSE(Countries->SaveToFile(CountryListPath()));
+  EXPECT_EQ(ReadWholeFile(world.folder / "country.txe"), bytes);
 }
 
 TEST_F(CountryListTest, AShortCodeSurvivesWritingAndReading) {

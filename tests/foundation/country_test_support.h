@@ -62,6 +62,18 @@ inline void WriteListFile(const std::string& path, const std::vector<std::string
   file.Commit();
 }
 
+// The country list (POR, ESP, BRA, ANG, FRA) and its groups (Bosman: ESP,
+// POR, FRA; PLOP: POR, BRA, ANG) in a data folder.
+inline void WriteCountryLists(const TempFolder& folder) {
+  MakeFolder(folder / "CTRGROUP");
+  WriteListFile(folder / "country.txe",
+                {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
+                 "FRA Fran\xE7"
+                 "a"});
+  WriteListFile(folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
+  WriteListFile(folder / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
+}
+
 // A data folder with a country list (POR, ESP, BRA, ANG, FRA) and its groups
 // (Bosman: ESP, POR, FRA; PLOP: POR, BRA, ANG), loaded; a settings file; and
 // the scripted person. Everything is put back afterwards.
@@ -72,13 +84,7 @@ class CountryWorld {
     savedDataDirectory_ = DataDirectory;
     SettingsIni = std::make_unique<IniFile>(folder / "torv98.ini");
     DataDirectory = folder.Path();
-    MakeFolder(folder / "CTRGROUP");
-    WriteListFile(folder / "country.txe",
-                  {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
-                   "FRA Fran\xE7"
-                   "a"});
-    WriteListFile(folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
-    WriteListFile(folder / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
+    WriteCountryLists(folder);
     SetUnknownCountryResolver(&resolver);
     SetMessageSink(&messages);
     StartAborted = false;

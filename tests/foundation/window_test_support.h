@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "foundation/shared_windows.h"
+#include "platform/application.h"
+#include "platform/button.h"
 #include "platform/form.h"
+#include "platform/label.h"
 #include "platform/test_driver.h"
 #include "platform/timer.h"
 
@@ -66,3 +69,35 @@ class ModalScript {
   std::size_t next_ = 0;
   ScopedModalHandler handler_;
 };
+
+// Answers for a ModalScript, as a person gives them.
+namespace answer {
+
+using Step = std::pair<std::string, ModalScript::Answer>;
+
+inline Step Ok(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("OKBtn").Click(); }};
+}
+inline Step Yes(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("YesBtn").Click(); }};
+}
+inline Step No(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("NoBtn").Click(); }};
+}
+inline Step Cancel(const std::string& form) {
+  return {form, [](Form& shown) { shown.Find<Button>("CancelBtn").Click(); }};
+}
+// A message box closed with OK, whose text, known only once the program runs
+// on its folders, `text` gives; captioned `caption`, or the application's
+// title when that is empty. Saved as the screenshot `screenshot` when named.
+inline Step Told(std::function<std::string()> text, const std::string& caption = "",
+                 const std::string& screenshot = "") {
+  return {"MessageBox", [text, caption, screenshot](Form& box) {
+            EXPECT_EQ(box.Caption(), caption.empty() ? Application::Title() : caption);
+            EXPECT_EQ(box.Find<Label>("Message").Caption(), text());
+            if (!screenshot.empty()) SaveTestScreenshot(box, screenshot);
+            box.Find<Button>("OKBtn").Click();
+          }};
+}
+
+}  // namespace answer

@@ -272,4 +272,16 @@ TEST_F(CoachMarketTest, ALosingStreakGetsTheCoachSackedAfterTenMatches) {
   EXPECT_EQ(club->Coach, successor);
 }
 
+// Coaches without a club are considered only below an average skill of 15.
+TEST_F(CoachMarketTest, OnlyAClubBelowSkillFifteenHiresAFreeCoach) {
+  for (const std::int16_t skill : {14, 15}) {
+    SCOPED_TRACE(skill);
+    TTeam* club = Club("Clube" + std::to_string(skill), skill);
+    TCoach* coach = club->Coach;
+    TCoach* free = FreeCoach();
+    club->ChangeCoach(0);
+    EXPECT_EQ(club->Coach, skill < 15 ? free : coach);
+  }
+}
+
 }  // namespace

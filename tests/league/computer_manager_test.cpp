@@ -17,6 +17,7 @@
 #include "league/player.h"
 #include "league/price_formulas.h"
 #include "league/rounding.h"
+#include "league/scripted_random.h"
 #include "league/team.h"
 #include "league/transfers.h"
 #include "match_test_support.h"
@@ -244,6 +245,8 @@ TEST_F(ComputerManagerTest, LoansCoverTheMatchWithinTheCreditLimitAndSpareStepsA
       {kWageBill + 5000 + kStep, kStep, kWageBill + 5000 + kStep, kStep},  // would leave one step
       {kWageBill + 5000 + kStep + 1, kStep, kWageBill + 5001, 0},
       {250000, 300000, 50000, kStep},  // repays while more than a step is spare
+      // Covers the wages but not the interest on the debt: one step more.
+      {kWageBill + 10000, 3 * kStep, kWageBill + 10000 + kStep, 4 * kStep},
   };
   for (const Case& c : cases) {
     home->Cash = c.cash;
@@ -352,15 +355,7 @@ class BuiltLeagueRound : public LeagueTest {
 };
 
 TEST_F(BuiltLeagueRound, EveryClubIsPreparedAndEveryMatchPlayed) {
-  // Portugal's team files alone.
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-  }
-  FindCountry(FindBy::Code, "POR")->Selected = true;
+  SelectPortugueseTeamFiles();
   BuildNewGame();
   ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
   for (int d = 0; d < TListOfDivisions::kDivisions; ++d)
@@ -397,6 +392,42 @@ TEST_F(BuiltLeagueRound, EveryClubIsPreparedAndEveryMatchPlayed) {
   });
   EXPECT_GE(points, 2 * 16);
   EXPECT_LE(points, 3 * 16);
+}
+
+// A salary moves to the demand only beyond a fifth above it or below 0.8 of
+// it; at exactly those ratios it stays.
+TEST_F(ComputerManagerTest, TheComputerMovesASalaryOnlyBeyondItsRatios) {
+  TPlayer* player = PlayerOf(*home, 3);
+  const std::int32_t demand = WageDemand(1.0L, *player);
+  ASSERT_EQ(demand % 12, 0) << "the ratios' salaries are whole";
+  struct Case {
+    std::int32_t salary;
+    bool raised, cut;
+  };
+  const Case cases[] = {{demand * 5 / 6, false, false},
+                        {demand * 5 / 6 - 1, true, false},
+                        {demand * 5 / 4, false, false},
+                        {demand * 5 / 4 + 1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.salary);
+    player->Salary = c.salary;
+    const SalaryReview review = ReviewSalaries(*home);
+    EXPECT_EQ(review.Raise == player, c.raised);
+    EXPECT_EQ(review.Cut == player, c.cut);
+  }
+}
+
+// A computer club with money sells in one match of twenty, on a draw of 0.
+TEST_F(ComputerManagerTest, AWellOffClubSellsOnOneDrawInTwenty) {
+  for (const int drawn : {0, 1}) {
+    SCOPED_TRACE(drawn);
+    ui.auctions.clear();
+    ScriptedRandom random({static_cast<double>(drawn)});
+    random.ThenAlways(0);  // the line-up's shuffle
+    Prepare(*home);
+    EXPECT_EQ(random.bounds.at(0), 20);
+    EXPECT_EQ(ui.auctions.size(), drawn == 0 ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ class CountrySelectionTest : public LeagueTest {
  protected:
   CountrySelectionTest() { MakeFolder(countries.folder / "EQUIPAS"); }
 
+  // Team files a new game can field.
   void WriteTeams(const std::string& country, int count) {
     for (int i = 0; i < count; ++i) {
-      TTeamFile team;
-      team.Team.ShortName = country + std::to_string(i);
-      team.Team.Country = country;
-      team.SaveToPath(countries.folder / ("EQUIPAS/" + country + std::to_string(100 + i) + ".tvt"));
+      const std::string name = country + std::to_string(i);
+      AtomicWriteFile(countries.folder / ("EQUIPAS/" + country + std::to_string(100 + i) + ".tvt"),
+                      TeamFileBytes(name, country, FourteenPlayers(name)));
     }
   }
 

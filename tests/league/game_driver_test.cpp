@@ -2,147 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/country.h"
-#include "foundation/settings.h"
 #include "foundation/team_file_records.h"
-#include "league/coach.h"
+#include "league/direct_purchase.h"
 #include "league/division.h"
+#include "league/game_driver_support.h"
 #include "league/history.h"
-#include "league/league_test_support.h"
-#include "league/penalty_kick.h"
+#include "league/preparation.h"
 #include "league/saved_game.h"
-#include "league/sort_orders.h"
-#include "platform/files.h"
-#include "platform/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr std::size_t kPesetas = 2;
-
-// The windows of a whole game: a new game of the Portuguese clubs, one
-// human coach who declines every job offer and kicks his penalties as the
-// computer would, and hooks at each preparation and match day.
-class DriverUi : public ScriptedUi {
- public:
-  void ShowAbout() override { ++aboutBoxes; }
-  bool RunSelectGame(std::string& name) override {
-    ++selectGameDialogs;
-    name = gameName;
-    if (cancelStart) StartAborted = true;
-    return continueGame;
-  }
-  bool SelectCountries() override {
-    ++countrySelections;
-    if (!countriesChosen) return false;
-    const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
-      TTeamAttr attr;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-      attr.LoadFromFile(file);
-      if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-    }
-    FindCountry(FindBy::Code, "POR")->Selected = true;
-    return true;
-  }
-  std::size_t ChooseCurrency() override {
-    ++currencyDialogs;
-    return kPesetas;
-  }
-  // Draws the clubs and notes the computer coaches the people replaced.
-  void GetHumanPlayers() override {
-    std::vector<TCoach*> before;
-    ForEachItem<TTeam>(Game().AllTeams, [&](TTeam& club) { before.push_back(club.Coach); });
-    ScriptedUi::GetHumanPlayers();
-    for (int i = 0; i < Game().AllTeams.Count(); ++i)
-      if (Game().AllTeams.Teams(i)->Coach != before[static_cast<std::size_t>(i)])
-        replacedCoaches.push_back(before[static_cast<std::size_t>(i)]);
-    ForEachItem<TTeam>(Game().AllTeams,
-                       [&](TTeam& club) { startCoaches.emplace_back(&club, club.Coach); });
-  }
-  bool RunJobOffer(TCoach& /*coach*/, TTeam& /*club*/) override { return false; }
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
-    taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
-    return taker == nullptr ? 0 : KickPenalty(*taker, defender.PenaltyGoalkeeper());
-  }
-  void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {
-    ScriptedUi::RunPrepareGame(game, club, round);
-    if (onPreparation) onPreparation(game, club);
-  }
-
-  struct Day {
-    std::int32_t year;
-    std::int16_t round;
-    std::string caption;
-  };
-  std::vector<Day> Days() const {
-    std::vector<Day> days;
-    for (std::size_t i = 0; i < matchDays.size(); ++i)
-      days.push_back({dayYears[i], dayRounds[i], matchDays[i]});
-    return days;
-  }
-
-  int aboutBoxes = 0;
-  int selectGameDialogs = 0;
-  int countrySelections = 0;
-  int currencyDialogs = 0;
-  std::string gameName = "TESTE";
-  bool continueGame = false;
-  bool cancelStart = false;
-  bool countriesChosen = true;
-  std::function<void(TGame&, TTeam&)> onPreparation;
-  std::vector<TCoach*> replacedCoaches;
-  std::vector<std::pair<TTeam*, TCoach*>> startCoaches;  // as the new game began
-  std::vector<std::int32_t> dayYears;
-  std::vector<std::int16_t> dayRounds;
-};
-
-// A data folder of its own beside the default one: its country list and
-// groups, referees and team files, and an empty JOGOS for saved games; the
-// options put back afterwards.
-class GameDriverTest : public LeagueTest {
- protected:
-  GameDriverTest() {
-    SetGameUi(&driverUi);
-    const fs::path defaults = TORVALO_DATA_DIR;
-    for (const char* name : {"country.txe", "referee.txe"})
-      fs::copy_file(defaults / name, fs::path(data.Path()) / name);
-    fs::copy(defaults / "CTRGROUP", fs::path(data.Path()) / "CTRGROUP");
-    fs::create_directory_symlink(defaults / "EQUIPAS", fs::path(data.Path()) / "EQUIPAS");
-    fs::create_directory(fs::path(data.Path()) / "JOGOS");
-    DataDirectory = data.Path();
-    ::setenv("TORVALO_SEED", "1998", 1);
-    driverUi.onMatchDay = [this] {
-      driverUi.dayYears.push_back(Game().SeasonYear);
-      driverUi.dayRounds.push_back(Game().CurrentRound);
-    };
-  }
-  ~GameDriverTest() override {
-    ::unsetenv("TORVALO_SEED");
-    gameTimeProfile = savedProfile_;
-    saveGameWhen = savedSaveWhen_;
-    SetGameUi(&ui);
-  }
-
-  std::string Setting(const std::string& section, const std::string& key) const {
-    return SettingsIni->ReadString(section, key, "(none)");
-  }
-
-  TempFolder data;
-  DriverUi driverUi;
-
- private:
-  std::int16_t savedProfile_ = gameTimeProfile;
-  std::int16_t savedSaveWhen_ = saveGameWhen;
-};
 
 TEST_F(GameDriverTest, PlaysAWholeSeasonAndQuitsInTheNextOne) {
   driverUi.humanNames[0] = "Ana";
@@ -211,13 +84,11 @@ TEST_F(GameDriverTest, PlaysAWholeSeasonAndQuitsInTheNextOne) {
 TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   driverUi.humanNames[0] = "Ana";
   std::int16_t savedRound = 0;
-  driverUi.onPreparation = [&](TGame& /*game*/, TTeam& club) {
+  driverUi.onPreparation = [&](TGame& game, TTeam& club) {
     if (driverUi.preparations.back().round != 0) return;  // the cup's ties are round 0
     savedRound = Game().CurrentRound;
-    Game().ResumeTeamId = club.Id;
-    Game().LeagueDayDone = 1;
-    SaveGame();
-    Game().QuitGame = 1;
+    SaveAndQuit(game, club);
+    EXPECT_EQ(Game().ResumeTeamId, 0) << "cleared once the file holds it";
   };
   RunGame();
   ASSERT_GT(savedRound, 0) << "the person's club played no cup tie";
@@ -240,6 +111,51 @@ TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   EXPECT_EQ(driverUi.matchDays.back().find("Ta\xE7"), 0u) << driverUi.matchDays.back();
   EXPECT_EQ(marks, (std::vector<std::pair<std::int16_t, std::uint8_t>>{
                        {savedRound, 1}, {static_cast<std::int16_t>(savedRound + 1), 0}}));
+}
+
+// The person buys a player from a computer club at his first preparation,
+// then goes on holiday: the computer runs his club until he comes back.
+TEST_F(GameDriverTest, APersonBuysDirectlyAndGoesOnHolidayAndBack) {
+  driverUi.humanNames[0] = "Ana";
+  TPlayer* bought = nullptr;
+  TTeam* seller = nullptr;
+  TTeam* buyer = nullptr;
+  driverUi.onPreparation = [&](TGame& /*game*/, TTeam& club) {
+    const std::int16_t round = Game().CurrentRound;
+    if (round == 1 && bought == nullptr) {
+      // The first player the squad window would let him buy.
+      ForEachItem<TTeam>(Game().AllTeams, [&](TTeam& other) {
+        other.AverageSkillCache = other.AverageSkill();
+        ForEachItem<TPlayer>(other.Squad, [&](TPlayer& player) {
+          if (bought == nullptr && MayBuyDirectly(other, player, club)) {
+            bought = &player;
+            seller = &other;
+          }
+        });
+      });
+      ASSERT_NE(bought, nullptr) << "nobody for sale";
+      buyer = &club;
+      ASSERT_TRUE(BuyDirectly(*seller, *bought, club));
+    }
+    if (round == 2) {
+      EXPECT_EQ(bought->Team(), buyer);
+      EXPECT_EQ(seller->SquadSize, seller->Squad.Count()) << "the seller lost him twice";
+      club.Coach->OnHoliday = 1;
+    }
+    if (round == 6) Game().QuitGame = 1;
+  };
+  driverUi.onMatchDay = [&] {
+    driverUi.dayRounds.push_back(Game().CurrentRound);
+    if (Game().CurrentRound == 4 && buyer != nullptr) buyer->Coach->OnHoliday = 0;
+  };
+
+  RunGame();
+
+  std::vector<std::int32_t> prepared;
+  for (const ScriptedUi::Preparation& preparation : driverUi.preparations)
+    if (preparation.round != 0) prepared.push_back(preparation.round);
+  EXPECT_EQ(prepared, (std::vector<std::int32_t>{1, 2, 5, 6}));
+  EXPECT_EQ(buyer->SquadSize, buyer->Squad.Count());
 }
 
 // Abandoned starts: nothing is played and no option is read or written.

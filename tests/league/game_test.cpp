@@ -14,6 +14,7 @@
 #include "league/game_event.h"
 #include "league/history.h"
 #include "league/referee.h"
+#include "league/scripted_random.h"
 #include "league/team.h"
 #include "match_test_support.h"
 #include "platform/binary_file.h"
@@ -455,5 +456,28 @@ INSTANTIATE_TEST_SUITE_P(Game, EventCell,
                                          EventCase{AnnulledGoalEvent, "Eusebio 12' - Anulado", 4, 0,
                                                    0},
                                          EventCase{3, "", 0, 0, 0}));
+
+// The crowd: (away skill + 3 x home skill + 3u) x 200 between clubs in form
+// 1, raised to 1.04, 30% more in the cup, and no more than the stadium holds.
+TEST_F(GameTest, AttendanceGrowsFasterThanTheInterestAndMoreInTheCup) {
+  struct Case {
+    std::uint8_t kind;
+    double u;
+    std::uint8_t stands;
+    std::int32_t attendance;
+  };
+  const Case cases[] = {{LeagueGame, 0.0, 24, 23566},
+                        {LeagueGame, 0.5, 24, 24026},
+                        {CupGameKind, 0.0, 24, 30636},
+                        {CupGameKind, 0.0, 5, 25000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.u << " " << int{c.stands});
+    home->Stadium.Size = c.stands;
+    ScriptedRandom random({c.u});
+    const TGame game(c.kind, home, away, "Jogo", 10.0L);
+    EXPECT_EQ(game.Attendance, c.attendance);
+    EXPECT_EQ(random.bounds, std::vector<std::int32_t>{ScriptedRandom::kRealDraw});
+  }
+}
 
 }  // namespace

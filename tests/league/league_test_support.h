@@ -6,18 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/country.h"
 #include "foundation/country_test_support.h"
+#include "foundation/settings.h"
 #include "foundation/team_file.h"
+#include "foundation/team_file_records.h"
 #include "league/coach.h"
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/headless_ui.h"
 #include "league/match_day_clock.h"
 #include "league/match_days.h"
 #include "league/new_game.h"
@@ -26,9 +31,10 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 
 // Answers the engine's windows from a script and records what was shown.
-class ScriptedUi : public GameUi {
+class ScriptedUi : public HeadlessUi {
  public:
   struct ObjectList {
     std::string title;
@@ -36,10 +42,11 @@ class ScriptedUi : public GameUi {
     int rows;
   };
 
+  // Answers row `chosenRow`, as a double click would, or nil.
   TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
                              std::int32_t flags, TTorList& list) override {
     objectLists.push_back({title, columns, extra, flags, list.Count()});
-    return nullptr;
+    return chosenRow >= 0 && chosenRow < list.Count() ? list.Items(chosenRow) : nullptr;
   }
   bool RunCoachProfile(TCoach& /*coach*/) override {
     ++profiles;
@@ -97,6 +104,7 @@ class ScriptedUi : public GameUi {
     progressWindows.emplace_back(caption, maximum);
   }
   void CloseProgress() override { ++progressCloses; }
+  void Pause(std::int32_t tenths) override { pauses.push_back(tenths); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
@@ -118,6 +126,7 @@ class ScriptedUi : public GameUi {
 
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
+  std::vector<std::int32_t> pauses;  // in tenths of a second
   std::vector<std::string> errors;
   std::array<std::string, kHumanPlayers> humanNames;
   std::array<TTeam*, kHumanPlayers> humanClubs{};
@@ -143,7 +152,7 @@ class ScriptedUi : public GameUi {
   // Watches every kick until the shoot-out is decided.
   void ShowShootOut(TShootOut& shootOut) override {
     ++shootOutWindows;
-    while (!shootOut.Decided()) shootOut.TakeKick();
+    HeadlessUi::ShowShootOut(shootOut);
   }
 
   // Records the club prepared; quits there when quitOnPreparation is set.
@@ -159,13 +168,11 @@ class ScriptedUi : public GameUi {
   std::vector<Preparation> preparations;
   bool quitOnPreparation = false;
 
-  // Plays the whole day on its clock.
+  // Records the day, then plays it on its clock.
   bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
     matchDays.push_back(caption);
     if (onMatchDay) onMatchDay();
-    TMatchDayClock clock(mode);
-    while (!clock.Over()) clock.Advance();
-    return HumanSidesToday(*Game().DayGames) > 0;
+    return HeadlessUi::RunMatchDay(mode, caption);
   }
   void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override {
     leagueTables.push_back({round, autoClose, viewer});
@@ -185,6 +192,7 @@ class ScriptedUi : public GameUi {
   int mainRepaints = 0;
 
   std::vector<ObjectList> objectLists;
+  int chosenRow = -1;
   int profiles = 0;
   bool profileAnswer = true;
   std::vector<int> observedWindows;  // the observed count each time the window opened
@@ -216,6 +224,20 @@ class LeagueTest : public testing::Test {
  private:
   std::unique_ptr<GameState> previous_;
 };
+
+// Makes `folder` a data folder like the default one beside the programs:
+// its country list and groups, referees, team files, flags and background
+// pictures, and an empty JOGOS for saved games.
+inline void CopyDefaultData(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path defaults = TORVALO_DATA_DIR;
+  const fs::path to = folder;
+  for (const char* name : {"country.txe", "referee.txe"}) fs::copy_file(defaults / name, to / name);
+  fs::copy(defaults / "CTRGROUP", to / "CTRGROUP");
+  for (const char* name : {"EQUIPAS", "flags", "IMAGENS"})
+    fs::create_directory_symlink(defaults / name, to / name);
+  fs::create_directory(to / "JOGOS");
+}
 
 struct PlayerEntry {
   std::string name;
@@ -266,6 +288,21 @@ inline TTeam* MakeClub(const std::string& shortName, const std::string& country 
   club->ReadTeamFile(file);
   Game().AllTeams.Add(club);
   return club;
+}
+
+// Selects Portugal alone for a new game, with as many teams as the data
+// folder has Portuguese team files.
+inline void SelectPortugueseTeamFiles() {
+  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
+  TCountry& portugal = *FindCountry(FindBy::Code, "POR");
+  for (const std::string& name : ListFolder(folder, "*.tvt")) {
+    TTeamAttr attr;
+    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
+    attr.LoadFromFile(file);
+    if (attr.Country == "POR") ++portugal.TeamCount;
+  }
+  for (int i = 0; i < Countries->Count(); ++i)
+    Countries->Country(i)->Selected = Countries->Country(i) == &portugal;
 }
 
 // The bytes `save` writes.

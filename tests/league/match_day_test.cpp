@@ -10,6 +10,7 @@
 #include "league/game.h"
 #include "league/game_event.h"
 #include "league/rounding.h"
+#include "league/scripted_random.h"
 #include "league/shoot_out.h"
 #include "league/team.h"
 #include "match_test_support.h"
@@ -212,6 +213,23 @@ TEST_F(MatchDayTest, ShootOutKickersTakeTurnsByRatingAmongThoseOnThePitch) {
   EXPECT_EQ(homeKickers[1], defender);
   EXPECT_EQ(homeKickers[2], forward);
   EXPECT_EQ(shootOut.TakeKick().Kicker, nullptr);  // none after the decision
+}
+
+// Nobody on either pitch could ever score: one draw decides, with no kick.
+TEST_F(MatchDayTest, AShootOutNobodyCanKickInIsDecidedByLotAtOnce) {
+  TTeam* home = Club("Casa");
+  TTeam* away = Club("Fora");
+  for (TTeam* club : {home, away})
+    for (int i = 0; i < club->Squad.Count(); ++i) club->Players(i)->MatchStatus = NotSelected;
+  for (const int lot : {0, 1}) {
+    SCOPED_TRACE(lot);
+    ScriptedRandom random({static_cast<double>(lot)});
+    TShootOut shootOut(*home, *away);
+    EXPECT_TRUE(shootOut.Decided());
+    EXPECT_EQ(shootOut.AwayGoesThrough(), lot == 1);
+    EXPECT_EQ(random.bounds, std::vector<std::int32_t>{2});
+    EXPECT_EQ(shootOut.Sides[0].Kicks + shootOut.Sides[1].Kicks, 0);
+  }
 }
 
 }  // namespace

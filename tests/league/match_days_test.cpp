@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/nationality.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "league/currency.h"
@@ -94,6 +95,17 @@ TEST_F(InflationDrift, StopsAtHalfAndAtTen) {
   }
 }
 
+// The squad window's direct purchase: the player is sold, off the seller's
+// counts, but stays listed in his squad until the end of the match day.
+void MarkAsBought(TPlayer& player, TTeam& seller, TTeam& buyer) {
+  player.BuyerId = buyer.Id;
+  seller.RemovePlayer(&player);
+  seller.Squad.Add(&player);
+  ++buyer.PendingArrivals;
+  if (NationalityRelation(player.Attr.Country, buyer.Attr.Country) == Foreign)
+    ++buyer.PendingForeignArrivals;
+}
+
 class MatchDays : public MatchTest {
  protected:
   // `count` clubs in AllTeams, every one of them in the cup.
@@ -124,16 +136,19 @@ TEST_F(MatchDays, CompleteTransfersMovesABoughtPlayerToHisBuyer) {
   TTeam* buyer = Club("Compra", 20);
   buyer->Attr.Country = "BRA";
   buyer->PriceIndex = 1.5L;
-  buyer->PendingArrivals = 1;
-  buyer->PendingForeignArrivals = 1;
   TPlayer* bought = PlayerOf(*seller, 3);
   TPlayer* stays = PlayerOf(*seller, 4);
   bought->Attr.Country = "FRA";
-  bought->BuyerId = buyer->Id;
+  bought->Nationality = Foreign;
+  ++seller->ForeignCount;
+  MarkAsBought(*bought, *seller, *buyer);
+  const auto counts = seller->PositionCounts;
   CompleteTransfers();
   EXPECT_EQ(bought->Team(), buyer);
   EXPECT_EQ(seller->Squad.IndexOf(bought), -1);
-  EXPECT_EQ(seller->SquadSize, 15);
+  EXPECT_EQ(seller->SquadSize, 15) << "lowered once, by the purchase";
+  EXPECT_EQ(seller->PositionCounts, counts);
+  EXPECT_EQ(seller->ForeignCount, 0);
   EXPECT_EQ(bought->Salary, WageDemand(1.5L, *bought));
   EXPECT_EQ(bought->MatchStatus, NotSelected);
   EXPECT_EQ(bought->BuyerId, 0);
@@ -323,8 +338,7 @@ TEST_F(BuiltLeague, ABoughtPlayerJoinsBeforeTheLeagueMatchesButOnlyAfterTheCupMa
     TTeam* seller = Game().AllTeams.Teams(cupDay ? 40 : 10);
     TTeam* buyer = Game().AllTeams.Teams(cupDay ? 41 : 11);
     TPlayer* player = seller->Players(5);
-    player->BuyerId = buyer->Id;
-    ++buyer->PendingArrivals;
+    MarkAsBought(*player, *seller, *buyer);
     TTeam* clubWhilePlaying = nullptr;
     ui.onMatchDay = [&] { clubWhilePlaying = player->Team(); };
     cupDay ? PlayCupDay() : PlayLeagueDay();
@@ -351,13 +365,32 @@ TEST_F(BuiltLeague, QuittingInThePreparationPlaysAndMovesNothing) {
   ui.quitOnPreparation = true;
   TTeam* seller = Game().AllTeams.Teams(10);
   TPlayer* player = seller->Players(5);
-  player->BuyerId = Game().AllTeams.Teams(11)->Id;
+  MarkAsBought(*player, *seller, *Game().AllTeams.Teams(11));
   PlayLeagueDay();
   EXPECT_TRUE(ui.matchDays.empty());
   EXPECT_EQ(Game().DayGames->Count(), 4 * 5) << "the day's rows stay for the save";
   EXPECT_EQ(player->Team(), seller);
   EXPECT_EQ(InflationLevel, 2.0L);
   EXPECT_TRUE(ui.leagueTables.empty());
+}
+
+// A resumed league day plays the matches read from the saved game and
+// makes none again.
+TEST_F(BuiltLeague, AResumedLeagueDayPlaysOnlyTheStoredMatches) {
+  StartTheSeason();
+  Game().CurrentRound = 3;
+  const TDivision& division = *Game().Divisions->Divisions(3);
+  TTeam* home = division.TeamAt(0);
+  TTeam* away = division.TeamAt(1);
+  Game().DayGames->Add(Game().New<TGame>(LeagueGame, home, away, "Jogo", 10.0L));
+  Game().ResumeTeamId = away->Id;
+  PlayLeagueDay();
+  int played = 0;
+  ForEachItem<TTeam>(Game().AllTeams, [&played](const TTeam& club) {
+    played += club.Wins + club.Draws + club.Losses;
+  });
+  EXPECT_EQ(played, 2);
+  EXPECT_EQ(home->Wins + home->Draws + home->Losses, 1);
 }
 
 }  // namespace

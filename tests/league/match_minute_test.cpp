@@ -2,15 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "league/game.h"
 #include "league/game_event.h"
 #include "league/penalty_kick.h"
 #include "league/player.h"
+#include "league/scripted_random.h"
 #include "league/team.h"
 #include "match_test_support.h"
 #include "platform/random.h"
@@ -408,6 +411,123 @@ TEST_F(MatchMinuteTest, AComputerPenaltyIsTakenByTheBestRatedPlayerOnThePitch) {
   EXPECT_EQ(TakePenalty(*home, *away, taker), PenaltyHitBar);
   EXPECT_EQ(taker, PlayerOf(*home, 10));
   EXPECT_EQ(ui.penaltyWindows, 1);
+}
+
+// The draws of one minute, as the scripted generator sees them: which are
+// made, in which order and below what. The clubs have no referee, so no
+// favour grants a penalty; every player weighs 100 to 900 as a scorer
+// (6100 in all) and every forward rates 60 as a penalty taker.
+struct MinuteDrawCase {
+  const char* name;
+  std::optional<int> sentOff;  // the away player sent off in the minute before
+  std::deque<double> answers;
+  std::vector<std::int32_t> bounds;
+  std::optional<std::int16_t> scoringSide;
+  std::int16_t kind;
+};
+void PrintTo(const MinuteDrawCase& c, std::ostream* out) { *out << c.name; }
+
+class MinuteDraws : public MatchMinuteTest, public testing::WithParamInterface<MinuteDrawCase> {};
+
+TEST_P(MinuteDraws, AreMadeInTheRulesOrder) {
+  const MinuteDrawCase& c = GetParam();
+  if (c.sentOff) AddEvent(AwaySide, 59, RedCardEvent, PlayerOf(*away, *c.sentOff));
+  ScriptedRandom random(c.answers);
+  EXPECT_EQ(game->PlayMinute(60), c.scoringSide.has_value());
+  EXPECT_EQ(random.bounds, c.bounds);
+  if (!c.scoringSide) return;
+  ASSERT_EQ(game->Events.Count(), c.sentOff ? 2 : 1);
+  const auto* goal = static_cast<const TGameEvent*>(game->Events.Items(game->Events.Count() - 1));
+  EXPECT_EQ(goal->Side, *c.scoringSide);
+  EXPECT_EQ(goal->Kind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minute, MinuteDraws,
+                         testing::Values(
+                             // A defender sent off gives a penalty one time in three: the draw
+                             // comes before the home penalty draw, then the computer's kick.
+                             MinuteDrawCase{"DefenderSentOffForcesAPenalty",
+                                            1,
+                                            {0, 5999, 30, 10, 1, 6999},
+                                            {3, 6000, 60, 20, 4, 7000},
+                                            HomeSide,
+                                            PenaltyGoalEvent},
+                             MinuteDrawCase{"DefenderSentOffSpared",
+                                            1,
+                                            {1, 5999, 6999, 89, 179, 119, 269},
+                                            {3, 6000, 7000, 90, 180, 120, 270},
+                                            std::nullopt,
+                                            GoalEvent},
+                             // A goalkeeper sent off always gives one, with no draw for it.
+                             MinuteDrawCase{"GoalkeeperSentOffForcesAPenalty",
+                                            0,
+                                            {5999, 30, 10, 1, 6999},
+                                            {6000, 60, 20, 4, 7000},
+                                            HomeSide,
+                                            PenaltyGoalEvent},
+                             // The fixed chance is drawn only when the strength test fails, and a
+                             // chance then counts by the minute before the scorer is drawn.
+                             MinuteDrawCase{"HomeFixedChance",
+                                            std::nullopt,
+                                            {5999, 6999, 89, 0, 0, 0},
+                                            {6000, 7000, 90, 180, 45, 6100},
+                                            HomeSide,
+                                            GoalEvent},
+                             MinuteDrawCase{"AwayFixedChance",
+                                            std::nullopt,
+                                            {5999, 6999, 89, 1, 119, 0, 0, 0},
+                                            {6000, 7000, 90, 180, 120, 270, 45, 6100},
+                                            AwaySide,
+                                            GoalEvent}),
+                         [](const testing::TestParamInfo<MinuteDrawCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A red card draws the player by temperament (2 each, 32 in all), then his
+// suspension of 1 to 4 matches.
+TEST_F(MatchMinuteTest, ASuspensionIsDrawnAfterThePlayerSentOff) {
+  for (const int drawn : {0, 3}) {
+    SCOPED_TRACE(drawn);
+    TPlayer* keeper = PlayerOf(*home, 0);
+    keeper->MatchStatus = OnPitch;
+    ScriptedRandom random({5, 0, static_cast<double>(drawn)});
+    EXPECT_TRUE(game->TryRedCard(30));
+    EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{1000, 32, 4}));
+    EXPECT_EQ(keeper->Suspension, drawn + 1);
+  }
+}
+
+// An injury draws the player by proneness (3 each, 48 in all), then the
+// longest injury below 20, then the injury below it.
+TEST_F(MatchMinuteTest, AnInjurysLengthIsTwoNestedDraws) {
+  TPlayer* keeper = PlayerOf(*home, 0);
+  ScriptedRandom random({0, 0, 7, 3});
+  EXPECT_TRUE(game->TryInjury(30));
+  EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{500, 48, 20, 7}));
+  EXPECT_EQ(keeper->Injury, 4);
+  EXPECT_EQ(keeper->Skill, 10);
+}
+
+// The weights' total bounds the draw in full, also above 16 bits.
+TEST_F(MatchMinuteTest, PickWeightedDrawsBelowTheWholeTotal) {
+  struct Case {
+    int weighted;  // players of weight 4500 (the others weigh 0)
+    std::int32_t total;
+  };
+  for (const Case c : {Case{14, 63000}, Case{16, 72000}}) {
+    SCOPED_TRACE(c.total);
+    for (int i = 0; i < home->Squad.Count(); ++i) {
+      TPlayer* player = PlayerOf(*home, i);
+      player->Attr.Position = Forward;
+      player->Skill = 50;
+      player->PenaltyAbility = i < c.weighted ? 10 : 0;
+      player->MatchStatus = OnPitch;
+    }
+    ScriptedRandom random({static_cast<double>(c.total - 1), 0});
+    EXPECT_EQ(home->Squad.PickWeighted(ScorerWeight, OnPitchOnly), PlayerOf(*home, c.weighted - 1));
+    EXPECT_EQ(home->Squad.PickWeighted(ScorerWeight, OnPitchOnly), PlayerOf(*home, 0));
+    EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{c.total, c.total}));
+  }
 }
 
 }  // namespace

@@ -312,6 +312,11 @@ TEST_F(GeneratedNewGame, AnUnreadableRefereeListAbortsTheStartBeforeAnyClub) {
   EXPECT_TRUE(StartAborted);
   EXPECT_EQ(Game().AllTeams.Count(), 0);
   EXPECT_TRUE(ui.progressWindows.empty());
+  // The end of the program frees the lists the start made before it stopped.
+  ASSERT_NE(Game().Divisions, nullptr);
+  EndGame();
+  EXPECT_EQ(Game().Divisions, nullptr);
+  EXPECT_EQ(Game().Referees, nullptr);
 }
 
 }  // namespace

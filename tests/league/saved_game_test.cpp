@@ -1,10 +1,11 @@
 #include "league/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -51,7 +53,7 @@ class DefaultGameSave : public SavedGameTest {
   DefaultGameSave() {
     DataDirectory = TORVALO_DATA_DIR;
     LoadCountries();
-    CountPortugueseTeamFiles();
+    SelectPortugueseTeamFiles();
     Game().CurrentCurrency = CurrencyTable[1];
     GameRandom().Seed(1998);
     BuildNewGame();
@@ -62,7 +64,11 @@ class DefaultGameSave : public SavedGameTest {
     PlayLeagueDay();
 
     Game().CurrentRound = 2;
-    Game().Divisions->Divisions(0)->PrepareRound(2);
+    for (int i = 0; i < TListOfDivisions::kLeagueDivisions; ++i)
+      Game().Divisions->Divisions(i)->PrepareRound(2);
+    ForEachItem<TGame>(*Game().DayGames, [this](TGame& game) {
+      if (game.Home == human || game.Away == human) humanMatch = &game;
+    });
     human->Coach->Observed.Add(Game().AllTeams.Teams(0)->Squad.Items(0));
     human->Coach->Observed.Add(Game().AllTeams.Teams(1)->Squad.Items(2));
     auto* winners = Game().New<TLastWinners>();
@@ -74,18 +80,6 @@ class DefaultGameSave : public SavedGameTest {
     DataDirectory = countries.folder.Path();
   }
 
-  static void CountPortugueseTeamFiles() {
-    const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
-      TTeamAttr attr;
-      BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-      attr.LoadFromFile(file);
-      if (attr.Country == "POR") ++FindCountry(FindBy::Code, "POR")->TeamCount;
-    }
-    for (int i = 0; i < Countries->Count(); ++i)
-      Countries->Country(i)->Selected = Countries->Country(i)->Code == "POR";
-  }
-
   static void StartTheSeason() {
     ForEachItem<TTeam>(Game().AllTeams, [](TTeam& club) { Game().CupTeams.Add(&club); });
     for (int i = 0; i < TListOfDivisions::kDivisions; ++i)
@@ -93,18 +87,20 @@ class DefaultGameSave : public SavedGameTest {
   }
 
   TTeam* human = nullptr;
+  TGame* humanMatch = nullptr;
 };
 
 TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
   ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
   ASSERT_NE(human, nullptr);
-  ASSERT_GT(Game().DayGames->Count(), 0);
+  ASSERT_NE(humanMatch, nullptr);
   const std::vector<std::uint8_t> before = SavedBytes();
   const long double inflation = InflationLevel;
   const std::int16_t nextId = Game().NextId;
   const std::int16_t humanId = human->Id;
 
-  SaveGame();
+  SaveGame(*human, *humanMatch);
+  EXPECT_EQ(ui.pauses, std::vector<std::int32_t>{1}) << "the pause before a save";
   EXPECT_EQ(Game().SavedThisRound, 1);
   EXPECT_EQ(Game().ResumeTeamId, 0);
   ASSERT_TRUE(FileExists(SaveFolder() + "/Jogo1.t98"));
@@ -136,27 +132,121 @@ TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
 }
 
 TEST_F(DefaultGameSave, FailedWriteLeavesTheOldFileAndIsReported) {
-  SaveGame();
+  SaveGame(*human, *humanMatch);
   const std::string path = SaveFolder() + "/Jogo1.t98";
   const std::vector<std::uint8_t> old = ReadWholeFile(path);
   Game().SeasonYear += 1;  // the new save would differ
 
-  // No file of this process may grow beyond a few bytes.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  EXPECT_THROW(SaveGame(), FileError);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FileSizeLimit failing;
+    EXPECT_THROW(SaveGame(*human, *humanMatch), FileError);
+  }
 
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(ListFolder(SaveFolder(), "*"), std::vector<std::string>{"Jogo1.t98"})
       << "no temporary file is left";
   EXPECT_EQ(ui.progressCloses, static_cast<int>(ui.progressWindows.size()))
       << "the progress window closes after the failure too";
+}
+
+// A caller that tells the person and plays on finds the marks as they were.
+TEST_F(DefaultGameSave, AFailedSavePutsTheResumeMarksBack) {
+  std::ofstream(SaveFolder()) << "JOGOS is a file: no game can be saved in it";
+  TTeam* other = humanMatch->Home == human ? humanMatch->Away : humanMatch->Home;
+  const TGame cupMatch(CupGameKind, human, other, "Jogo", 0.0L);
+  for (const TGame* match : {static_cast<const TGame*>(humanMatch), &cupMatch}) {
+    SCOPED_TRACE(match->Kind);
+    Game().ResumeTeamId = 0;
+    Game().LeagueDayDone = match->Kind == LeagueGame ? 1 : 0;
+    EXPECT_THROW(SaveGame(*human, *match), FileError);
+    EXPECT_EQ(Game().ResumeTeamId, 0);
+    EXPECT_EQ(Game().LeagueDayDone, match->Kind == LeagueGame ? 1 : 0);
+    EXPECT_EQ(Game().SavedThisRound, 0);
+  }
+}
+
+// A game that breaks a rule every game keeps is refused like a cut file,
+// and the running game stays as it was.
+TEST_F(DefaultGameSave, AGameThatBreaksTheModelsRulesIsRefused) {
+  const std::vector<std::uint8_t> sound = SavedBytes();
+  // Reads `bytes` into a new game, runs `then` on it and puts the running
+  // game back.
+  const auto inNewGame = [](const std::vector<std::uint8_t>& bytes,
+                            const std::function<void()>& then) {
+    auto running = ReplaceGame(std::make_unique<GameState>());
+    try {
+      BinaryFile file = BinaryFile::FromBytes("copy.t98", bytes);
+      ReadSavedGame(file);
+      then();
+    } catch (...) {
+      ReplaceGame(std::move(running));
+      throw;
+    }
+    ReplaceGame(std::move(running));
+  };
+  // The saved game `sound` after `damage` was done to a loaded copy of it.
+  const auto damaged = [&](const std::function<void(GameState&)>& damage) {
+    std::vector<std::uint8_t> bytes;
+    inNewGame(sound, [&] {
+      damage(Game());
+      bytes = SavedBytes();
+    });
+    return bytes;
+  };
+  const auto resumedMatch = [](GameState& game) {
+    TGame* found = nullptr;
+    ForEachItem<TGame>(*game.DayGames, [&](TGame& match) {
+      if (match.HasClubs() &&
+          (match.Home->Id == game.ResumeTeamId || match.Away->Id == game.ResumeTeamId))
+        found = &match;
+    });
+    return found;
+  };
+  const auto division = [](GameState& game, int index) { return game.Divisions->Divisions(index); };
+  const struct {
+    const char* what;
+    std::function<void(GameState&)> damage;
+  } cases[] = {
+      {"a pool club resumes",
+       [&](GameState& game) { game.ResumeTeamId = division(game, 4)->TeamAt(0)->Id; }},
+      {"the resumed club plays no match of the day",
+       [&](GameState& game) { game.DayGames->Remove(resumedMatch(game)); }},
+      {"no resume club with a stored day", [](GameState& game) { game.ResumeTeamId = 0; }},
+      {"a league day saved as a cup day", [](GameState& game) { game.LeagueDayDone = 1; }},
+      {"a club twice in the cup",
+       [](GameState& game) { game.CupTeams.Add(game.AllTeams.Teams(5)); }},
+      {"a club twice in a division",
+       [&](GameState& game) { division(game, 1)->Teams.Put(1, division(game, 1)->TeamAt(0)); }},
+      {"a club in two divisions",
+       [&](GameState& game) { division(game, 4)->Teams.Add(division(game, 2)->TeamAt(3)); }},
+      {"a club against itself",
+       [&](GameState& game) { resumedMatch(game)->Away = resumedMatch(game)->Home; }},
+      {"a club in two matches of the day",
+       [&](GameState& game) {
+         TGame* match = resumedMatch(game);
+         TGame* other =
+             game.DayGames->Games(1) == match ? game.DayGames->Games(2) : game.DayGames->Games(1);
+         other->Away = match->Away;
+       }},
+      {"a league match against a pool club",
+       [&](GameState& game) { resumedMatch(game)->Away = division(game, 4)->TeamAt(0); }},
+      {"a caption row with a club",
+       [](GameState& game) { game.DayGames->Games(0)->Home = game.AllTeams.Teams(0); }},
+  };
+  ASSERT_NO_THROW(inNewGame(damaged([](GameState&) {}), [] {})) << "an undamaged copy loads";
+
+  const GameState* running = &Game();
+  MakeFolder(SaveFolder());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> bytes = damaged(c.damage);
+    BinaryFile file = BinaryFile::CreateWrite(SaveFolder() + "/Jogo1.t98");
+    file.WriteBytes(bytes.data(), bytes.size());
+    file.Commit();
+    EXPECT_THROW(LoadSavedGame("Jogo1"), FileError);
+    EXPECT_EQ(&Game(), running);
+  }
+  EXPECT_EQ(SavedBytes(), sound);
 }
 
 // Thirty-four clubs with no players but one, a referee, a caption row, one
@@ -240,11 +330,13 @@ TEST_F(SmallGameSave, RefusedLoadLeavesTheRunningGame) {
 }
 
 TEST_F(SmallGameSave, UnsafeNamesAreRefused) {
+  TTeam* club = Game().AllTeams.Teams(0);
+  const TGame match(LeagueGame, club, Game().AllTeams.Teams(1), "Jogo", 0.0L);
   for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "Jo\xE3o"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(IsValidSavedGameName(name));
     Game().SavedGameName = name;
-    EXPECT_THROW(SaveGame(), FileError);
+    EXPECT_THROW(SaveGame(*club, match), FileError);
     EXPECT_THROW(LoadSavedGame(name), FileError);
   }
   EXPECT_TRUE(ListFolder(SaveFolder(), "*").empty());

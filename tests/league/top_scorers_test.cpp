@@ -14,20 +14,9 @@
 
 namespace {
 
-// Answers the object list window with its row `choice` and keeps its rows.
-class ChoosingUi : public ScriptedUi {
- public:
-  TTorObject* ShowObjectList(const std::string& title, std::int32_t columns, std::int32_t extra,
-                             std::int32_t flags, TTorList& list) override {
-    ScriptedUi::ShowObjectList(title, columns, extra, flags, list);
-    return choice < list.Count() ? list.Items(choice) : nullptr;
-  }
-  int choice = 0;
-};
-
 class TopScorersTest : public LeagueTest {
  protected:
-  TopScorersTest() { SetGameUi(&choosing); }
+  TopScorersTest() { ui.chosenRow = 0; }
 
   // Players of a new club in the list of all players, by goals and skill.
   struct Scorer {
@@ -56,8 +45,6 @@ class TopScorersTest : public LeagueTest {
         if (list.Players(i) == players[p]) positions.push_back(static_cast<int>(p));
     return positions;
   }
-
-  ChoosingUi choosing;
 };
 
 TEST_F(TopScorersTest, ListsTheScorersWithinReachOfTheBest) {
@@ -105,16 +92,16 @@ TEST_F(TopScorersTest, ShowsTheListAndAnswersTheChosenPlayer) {
                         Case{false, "Melhores marcadores desta \xE9poca", 0x222}}) {
     SCOPED_TRACE(c.title);
     FreshGame game;
-    choosing.objectLists.clear();
+    ui.objectLists.clear();
     const std::vector<TPlayer*> players = AddScorers({{6}, {7}}, c.allTime);
-    choosing.choice = 1;
+    ui.chosenRow = 1;
     EXPECT_EQ(ShowTopScorers(c.allTime), players[0]);
-    ASSERT_EQ(choosing.objectLists.size(), 1u);
-    EXPECT_EQ(choosing.objectLists[0].title, c.title);
-    EXPECT_EQ(choosing.objectLists[0].columns, c.columns);
-    EXPECT_EQ(choosing.objectLists[0].extra, 0);
-    EXPECT_EQ(choosing.objectLists[0].flags, 6);
-    choosing.choice = 5;
+    ASSERT_EQ(ui.objectLists.size(), 1u);
+    EXPECT_EQ(ui.objectLists[0].title, c.title);
+    EXPECT_EQ(ui.objectLists[0].columns, c.columns);
+    EXPECT_EQ(ui.objectLists[0].extra, 0);
+    EXPECT_EQ(ui.objectLists[0].flags, 6);
+    ui.chosenRow = 5;
     EXPECT_EQ(ShowTopScorers(c.allTime), nullptr);
   }
 }

@@ -350,6 +350,16 @@ TEST_F(TransfersTest, AskingPriceOfAComputerSeller) {
   seller->Coach->Human = 0;
   player->SaleTried = 1;
   EXPECT_EQ(seller->AskingPrice(*player, portuguese), 0);
+
+  // On a cheap player the supplements, the same in every currency, show in
+  // full: worth 0.0863 and base value 16000 give 4831 before them.
+  player->SaleTried = 0;
+  player->Skill = 1;
+  player->Temperament = 0;
+  player->PenaltyAbility = 0;
+  EXPECT_EQ(seller->AskingPrice(*player, nullptr), 4000);
+  EXPECT_EQ(seller->AskingPrice(*player, portuguese), 55000);  // (4831 + 30000) x 1.6
+  EXPECT_EQ(seller->AskingPrice(*player, spanish), 25000);     // (4831 + 15000) x 1.3
 }
 
 TEST_F(TransfersTest, ResetFinancesCapsSalariesAtTheDemand) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <string>
 #include <vector>
 
 #include "platform/button.h"
+#include "platform/caption_contrast.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/form.h"
@@ -11,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/speed_button.h"
 #include "platform/test_driver.h"
 
 TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
@@ -92,6 +96,25 @@ TEST(CheckControls, ChangesRunOnClickAndRadiosExcludeEachOther) {
   form.Close();
 }
 
+TEST(SpeedButton, AClickTogglesDownOnceAndSettingItRunsNoEvent) {
+  Form form("PlantelDlg");
+  SpeedButton observed(form, "SpeedButtonObserved");
+  std::vector<bool> log;
+  observed.OnClick = [&] { log.push_back(observed.Down()); };
+  form.Show();
+  // The widget's own click, as the mouse gives it.
+  static_cast<QPushButton*>(observed.Widget())->click();
+  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  observed.Click();
+  observed.SetDown(true);
+  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  observed.SetEnabled(false);
+  observed.Click();
+  EXPECT_TRUE(observed.Down());
+  EXPECT_EQ(log, (std::vector<bool>{true, false}));
+  form.Close();
+}
+
 TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   Form form("galleryDlg");
   form.SetCaption("Controlos");
@@ -166,5 +189,60 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   }
   EXPECT_TRUE(navy);
   EXPECT_GT(title.Width(), 100);
+  form.Close();
+}
+
+// On a coloured window (green, yellow text) and on the system faces, a
+// disabled control's text is plainly dimmer than an enabled one's, yet still
+// legible; a button's caption is the system's text whatever the window's.
+TEST(Controls, DisabledControlsShowTheirTextFaded) {
+  Form form("selectGameDlg");
+  form.SetClientWidth(400);
+  form.SetClientHeight(260);
+  form.SetColor(clGreen);
+  form.Font() = TFont("Arial", 13, true);
+  form.Font().SetColor(clYellow);
+  Label label(form, "Label1");
+  label.SetCaption("Jogos gravados:");
+  RadioButton radio(form, "RadioContinueGame");
+  radio.SetCaption("Quero continuar um jogo");
+  CheckBox box(form, "checkSound");
+  box.SetCaption("Habilitar som");
+  Edit edit(form, "textGameName");
+  edit.SetText("LIGA");
+  edit.Font().SetColor(clBlack);
+  Button button(form, "constructBtn");
+  button.SetCaption("Construir");
+  Panel panel(form, "PanelPlayer");
+  panel.SetCaption("Painel");
+  panel.Font().SetColor(clNavy);
+  // Where each kind shows its text: a radio's and a box's right of the mark,
+  // an edit's inside its frame.
+  struct Case {
+    Control* control;
+    TRect text;
+  };
+  const Case cases[] = {{&label, Rect(0, 0, 200, 18)},  {&radio, Rect(20, 0, 200, 20)},
+                        {&box, Rect(20, 0, 200, 20)},   {&edit, Rect(4, 4, 116, 20)},
+                        {&button, Rect(4, 4, 116, 21)}, {&panel, Rect(4, 4, 116, 36)}};
+  int top = 8;
+  for (const Case& c : cases) {
+    c.control->SetBounds(10, top, c.control == &label ? 200 : 180, c.control == &panel ? 40 : 25);
+    top += c.control->Height() + 8;
+  }
+  form.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    const TRect where = FormRect(*c.control);
+    const TRect text = Rect(where.Left + c.text.Left, where.Top + c.text.Top,
+                            where.Left + c.text.Right, where.Top + c.text.Bottom);
+    const int enabled = Contrast(form.Snapshot(), text);
+    c.control->SetEnabled(false);
+    const int disabled = Contrast(form.Snapshot(), text);
+    EXPECT_GE(enabled, kLegibleContrast);
+    EXPECT_LT(disabled, enabled * 3 / 4) << "the disabled text looks enabled";
+    EXPECT_GE(disabled, 50) << "the disabled text cannot be read";
+  }
+  SaveTestScreenshot(form, "disabled_controls");
   form.Close();
 }

@@ -6,8 +6,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/file_error.h"
+#include "platform/file_faults.h"
 #include "platform/temp_folder.h"
 
 namespace {
@@ -98,6 +100,46 @@ TEST_F(AtomicWrite, FailedRenameLeavesNoTemporaryFile) {
   }
   ExpectOnlyTarget();
   EXPECT_THROW(AtomicWriteFile(folder_ / "absent/x", BytesOf("data")), FileError);
+}
+
+// Root may write any file; what the person set is the owner's write bit.
+TEST_F(AtomicWrite, AFileItsOwnerMayNotWriteIsNeverReplaced) {
+  AtomicWriteFile(path_, BytesOf("kept"));
+  MakeReadOnly(path_);
+  try {
+    AtomicWriteFile(path_, BytesOf("replaced"));
+    FAIL() << "no FileError";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.what(), "Erro de escrita no ficheiro " + path_);
+  }
+  EXPECT_EQ(ReadWholeFile(path_), BytesOf("kept"));
+  ExpectOnlyTarget();
+}
+
+// A reader refuses a file larger than its format allows before reading it,
+// and a listing reads only the head of a file.
+TEST(Files, ReadersRefuseFilesAboveTheirLimitUnread) {
+  TempFolder folder;
+  const std::string huge = folder / "huge.tvt";
+  MakeHugeFile(huge, off_t{3} << 30);
+  const std::string tooLarge = "Tamanho inv\xE1lido do ficheiro " + huge;
+  for (const auto& read : {std::function<void()>([&] { ReadWholeFile(huge, 1 << 20); }),
+                           std::function<void()>([&] { ReadFileHead(huge, 10, 1 << 20); })}) {
+    try {
+      read();
+      FAIL() << "no FileError";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), tooLarge);
+    }
+  }
+  const std::string small = folder / "small";
+  Touch(small, "abcdef");
+  EXPECT_EQ(ReadFileHead(small, 3, 6), BytesOf("abc"));
+  EXPECT_EQ(ReadFileHead(small, 10, 6), BytesOf("abcdef"));
+  EXPECT_EQ(ReadWholeFile(small, 6), BytesOf("abcdef"));
+  EXPECT_THROW(ReadWholeFile(small, 5), FileError);
+  EXPECT_EQ(FileSize(huge), std::uintmax_t{3} << 30);
+  EXPECT_EQ(FileSize(folder.Path()), std::nullopt);
 }
 
 TEST(Files, ReadWholeFileRefusesFoldersAndMissingFiles) {

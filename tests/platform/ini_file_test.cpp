@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/file_error.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 
@@ -39,6 +40,16 @@ TEST_F(IniFileTest, MissingFileOrKeyGivesTheDefaultAndTheFirstWriteCreatesIt) {
   IniFile(path_).WriteString("System", "directory", "/opt/torvalo");
   EXPECT_EQ(Contents(), "[System]\ndirectory=/opt/torvalo\n");
   EXPECT_EQ(ini.ReadString("System", "lastGame", "none"), "none");
+}
+
+// A read-only file shows whether a write was attempted.
+TEST_F(IniFileTest, AValueTheFileHoldsIsNotWrittenAgain) {
+  SetContents("[System]\ndirectory = /opt/torvalo\n");
+  MakeReadOnly(path_);
+  IniFile ini(path_);
+  EXPECT_NO_THROW(ini.WriteString("system", "Directory", "/opt/torvalo"));
+  EXPECT_THROW(ini.WriteString("System", "directory", "/opt/outro"), FileError);
+  EXPECT_EQ(Contents(), "[System]\ndirectory = /opt/torvalo\n");
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites) {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+#include "platform/caption_contrast.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/temp_folder.h"
 #include "platform/test_driver.h"
 
 TEST(MainMenu, ShortCutTextsAreTheOldMenus) {
@@ -87,5 +90,29 @@ TEST(MainMenu, ShortCutKeysClickTheirItemsBeforeTheFormAndTheControlsSeeThem) {
                                            "JogadorRemover", "JogadorEditar", "form 112", "Sair"}));
   EXPECT_EQ(edit.Text(), "5");
   EXPECT_EQ(MainMenu::Of(form), &menu);
+  form.Close();
+}
+
+// A menu that cannot be opened shows its caption grey.
+TEST(MainMenu, DisabledMenuIsGrey) {
+  TempFolder folder;
+  Form form("editorMain");
+  form.SetClientWidth(300);
+  form.SetClientHeight(100);
+  MainMenu menu(form, "MainMenu1");
+  MenuItem enabled(menu, "Jogador");
+  MenuItem disabled(menu, "Equipa");
+  enabled.SetCaption("Jogador");
+  disabled.SetCaption("Jogador");
+  disabled.SetEnabled(false);
+  form.Show();
+  const std::string path = folder.Path() + "/menu.png";
+  ASSERT_TRUE(form.SaveScreenshot(path));
+  TBitmap shot;
+  shot.LoadFromFile(path);
+  const int bar = form.MenuBarHeight();
+  const int shown = Contrast(shot, Rect(0, 0, 55, bar));
+  EXPECT_GE(shown, kLegibleContrast);
+  EXPECT_LT(Contrast(shot, Rect(60, 0, 110, bar)), shown * 3 / 4);
   form.Close();
 }

@@ -97,8 +97,8 @@ TEST(Modal, ButtonResultClosesTheFormAndReactivatesTheOneBelow) {
 TEST(Modal, RefusingCloseQuerySurvivesEscapeAndTheWindowClose) {
   for (const bool modal : {true, false}) {
     SCOPED_TRACE(modal ? "modal" : "main window");
-    Form form("journeyDlg");
-    form.SetBorderIcons(0);
+    Form form("sellPlayerDlg");
+    form.SetBorderIcons(biSystemMenu);
     bool mayClose = false;
     int queries = 0;
     form.OnCloseQuery = [&](bool& canClose) {
@@ -133,6 +133,30 @@ TEST(Modal, RefusingCloseQuerySurvivesEscapeAndTheWindowClose) {
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(queries, 3);
   }
+}
+
+// Without the system menu there is no close box: Escape and the window
+// manager leave the window open; Escape still presses a cancel button.
+TEST(Modal, WindowWithoutBorderIconsClosesOnlyByItsOwnLogic) {
+  Form form("sorteioDlg");
+  form.SetBorderIcons(0);
+  Button cancel(form, "CancelBtn");
+  cancel.SetModalResult(mrCancel);
+  cancel.SetCancel(true);
+  cancel.SetVisible(false);
+  int queries = 0;
+  form.OnCloseQuery = [&](bool&) { ++queries; };
+  bool stayed = false;
+  ScopedModalHandler person([&](Form&) {
+    TestDriver::PressKey(form, VK_ESCAPE);
+    TestDriver::RequestClose(form);
+    stayed = form.Visible() && form.ModalResult() == mrNone && queries == 0;
+    cancel.SetVisible(true);
+    TestDriver::PressKey(form, VK_ESCAPE);
+  });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_TRUE(stayed) << "Escape or the window manager closed the window";
+  EXPECT_EQ(queries, 1) << "the cancel button closes through the close query";
 }
 
 TEST(Modal, UnansweredWindowFailsAtOnceInsteadOfHanging) {

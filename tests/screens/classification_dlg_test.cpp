@@ -36,10 +36,9 @@ class ClassificationDlgTest : public LeagueTest {
         Game().Divisions->Divisions(d)->Teams.Add(club);
       }
   }
-  ~ClassificationDlgTest() override { classificationDlg.reset(); }
-
   static TTeam* Leader(int division) { return Game().Divisions->Divisions(division)->TeamAt(0); }
 
+  FormSet forms{classificationDlg};
   SeasonUi windows;
 };
 

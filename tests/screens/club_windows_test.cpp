@@ -46,16 +46,11 @@ class ClubWindowsTest : public MatchTest {
     club->Attr.ForeColor = static_cast<std::int32_t>(clWhite);
     club->Attr.BackColor = static_cast<std::int32_t>(clNavy);
   }
-  ~ClubWindowsTest() override {
-    InflationLevel = savedInflation_;
-    RefereeAidDlg.reset();
-    stadiumDlg.reset();
-    loanDlg.reset();
-    balanceDlg.reset();
-  }
+  ~ClubWindowsTest() override { InflationLevel = savedInflation_; }
 
   static std::int32_t Step() { return Game().CurrentCurrency.LoanStep; }
 
+  FormSet forms{RefereeAidDlg, stadiumDlg, loanDlg, balanceDlg};
   ClubWindowsUi clubUi;
   TTeam* club;
 
@@ -237,6 +232,33 @@ TEST_F(ClubWindowsTest, BorrowingStopsAtTheLimitSetOnOpening) {
   EXPECT_EQ(club->Cash, 5 * Step());
 }
 
+// Both buttons read the loan step; their glyphs tell them apart: a green
+// arrow on the one that borrows, a red one on the one that repays.
+TEST_F(ClubWindowsTest, LoanButtonsShowWhichWayTheMoneyGoes) {
+  club->Debt = 2 * Step();
+  club->Cash = 10 * Step();
+  ScopedModalHandler handler([&](Form& form) {
+    auto& dlg = dynamic_cast<TloanDlg&>(form);
+    ASSERT_TRUE(dlg.borrowBtn.Enabled() && dlg.payBtn.Enabled());
+    EXPECT_EQ(dlg.borrowBtn.Caption(), dlg.payBtn.Caption());
+    const TBitmap shot = dlg.Snapshot();
+    const auto count = [&](const Control& button, TColor color) {
+      int pixels = 0;
+      const TRect rect = button.BoundsRect();
+      for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x) pixels += shot.Pixel(x, y) == color;
+      return pixels;
+    };
+    EXPECT_GT(count(dlg.borrowBtn, clGreen), 10);
+    EXPECT_EQ(count(dlg.borrowBtn, clRed), 0);
+    EXPECT_GT(count(dlg.payBtn, clRed), 10);
+    EXPECT_EQ(count(dlg.payBtn, clGreen), 0);
+    SaveTestScreenshot(dlg, "loan_both_ways");
+    dlg.closeBtn.Click();
+  });
+  ClubUi().RunLoan(*club);
+}
+
 TEST_F(ClubWindowsTest, LoanButtonsFollowDebtAndCash) {
   struct Case {
     std::int32_t debt, cash;
@@ -255,7 +277,7 @@ TEST_F(ClubWindowsTest, LoanButtonsFollowDebtAndCash) {
       auto& dlg = dynamic_cast<TloanDlg&>(form);
       EXPECT_EQ(dlg.borrowBtn.Enabled(), c.borrow);
       EXPECT_EQ(dlg.payBtn.Enabled(), c.pay);
-      TestDriver::PressKey(dlg, VK_ESCAPE);
+      dlg.closeBtn.Click();
     });
     ClubUi().RunLoan(*club);
   }

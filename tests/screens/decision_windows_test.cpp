@@ -13,6 +13,7 @@
 #include "screens/coach_options_dlg.h"
 #include "screens/decision_ui.h"
 #include "screens/invite_coach_dlg.h"
+#include "screens/plantel_dlg.h"
 #include "screens/sell_player_dlg.h"
 
 namespace {
@@ -32,13 +33,8 @@ class DecisionWindowsTest : public MatchWindowsTest {
     human->Coach->Attr.Name = "Artur";
     human->Cash = 5000000;
   }
-  ~DecisionWindowsTest() override {
-    sellPlayerDlg.reset();
-    askMoreSalaryDlg.reset();
-    inviteCoachDlg.reset();
-    coachOptionsDlg.reset();
-  }
 
+  FormSet forms{sellPlayerDlg, askMoreSalaryDlg, inviteCoachDlg, coachOptionsDlg, PlantelDlg};
   DecisionUi decisions;
   TTeam* seller;
   TPlayer* player;
@@ -116,7 +112,7 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix + "!\n\n\nAceita o aumento?"},
       {ForcedContract, "okBtn", true,
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix +
-           "!\n\n\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
+           "!\n\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -138,15 +134,23 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
 
 TEST_F(DecisionWindowsTest, JobOfferClosesOnlyWithAnAnswer) {
   for (const bool yes : {true, false}) {
+    int squadsSeen = 0;
     ScopedModalHandler handler([&](Form& form) {
+      if (auto* squad = dynamic_cast<TPlantelDlg*>(&form)) {
+        // Only looking: nothing to buy, nobody to observe.
+        ++squadsSeen;
+        EXPECT_EQ(squad->ShownClub(), seller);
+        EXPECT_FALSE(squad->buyBtn.Visible());
+        EXPECT_FALSE(squad->SpeedButtonObserved.Visible());
+        squad->OKBtn.Click();
+        return;
+      }
       auto& dlg = dynamic_cast<TinviteCoachDlg&>(form);
       EXPECT_EQ(dlg.textTeamName.Caption(), "Vendedor ?");
       TestDriver::RequestClose(dlg);
       EXPECT_TRUE(dlg.Showing()) << "closed without an answer";
       dlg.plantelBtn.Click();
-      ASSERT_EQ(windowsUi.objectLists.size(), 1u);
-      EXPECT_EQ(windowsUi.objectLists[0].rows, seller->Squad.Count());
-      windowsUi.objectLists.clear();
+      EXPECT_EQ(squadsSeen, 1);
       if (yes) {
         SaveTestScreenshot(dlg, "invite_coach");
         dlg.yesBtn.Click();

@@ -47,7 +47,6 @@ class EndOfSeasonDlgTest : public LeagueTest {
     Scorer(*other_, "Abel", 12, 0);
     Scorer(*double_, "Nuno", 12, 0);
   }
-  ~EndOfSeasonDlgTest() override { EndOfSeasonDlg.reset(); }
 
   static TTeam* Club(const std::string& shortName, const std::string& longName, TColor fore,
                      TColor back) {
@@ -64,6 +63,7 @@ class EndOfSeasonDlgTest : public LeagueTest {
     player->SeasonGoals = goals;
   }
 
+  FormSet forms{EndOfSeasonDlg};
   ReportUi reportUi;
   TTeam* double_;
   TTeam* other_;

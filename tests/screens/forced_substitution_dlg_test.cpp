@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match_windows_support.h"
+#include "platform/caption_contrast.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
 
@@ -79,6 +80,8 @@ TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithoutAnAppearance) {
     EXPECT_EQ(dlg.ListBoxOfSubstitutePlayers.Items().Count(), 5);
     EXPECT_EQ(dlg.BenchKeepers, 1);
     dlg.ListBoxOfSubstitutePlayers.Pick(1);
+    EXPECT_GE(ButtonCaptionContrast(dlg, dlg.OKBtn), kLegibleContrast)
+        << "OK cannot be read on the club's colours";
     SaveTestScreenshot(dlg, "forced_substitution");
     dlg.OKBtn.Click();
   });

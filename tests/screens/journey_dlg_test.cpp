@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "foundation/settings.h"
@@ -12,12 +13,17 @@
 #include "foundation/window_test_support.h"
 #include "league/calendar.h"
 #include "league/game.h"
+#include "league/game_event.h"
+#include "league/match_row.h"
 #include "league/match_test_support.h"
 #include "league/team.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/test_driver.h"
 #include "platform/timer.h"
+#include "screens/row_painting.h"
 
 namespace {
 
@@ -35,12 +41,36 @@ class ScreenUi : public ScriptedUi {
     ScriptedUi::ResumeMatchClock();
     ::ResumeMatchClock();
   }
+  void ShowMatchRow(TGame& game) override { ::ShowMatchRow(game); }
   void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override {
     ScriptedUi::RunSubstitution(reason, club, game);
     clockRanDuringDialog = clockRanDuringDialog || journeyDlg->GameTimer.Enabled();
+    if (atSubstitution) atSubstitution(game);
   }
   bool clockRanDuringDialog = false;
+  std::function<void(TGame&)> atSubstitution;
 };
+
+// Whether the screen shows the match's row as the match stands now: inside
+// the row's cells, the row drawn afresh looks the same, pixel by pixel.
+bool ShowsRowAsItStands(TjourneyDlg& dlg, const TGame& game) {
+  const RowPicture row = game.DrawRow(dlg.MatchDayPage, ScreenWidth(), ScreenHeight());
+  TBitmap fresh(dlg.ClientWidth(), dlg.ClientHeight(), clGreen);
+  {
+    TCanvas canvas(fresh);
+    PaintRow(canvas, row);
+  }
+  bool compared = false;
+  for (const RowStep& step : row.Steps) {
+    const auto* fill = std::get_if<RowFill>(&step);
+    if (fill == nullptr) continue;
+    for (int y = fill->Rect.Top; y < fill->Rect.Bottom; ++y)
+      for (int x = fill->Rect.Left; x < fill->Rect.Right; ++x)
+        if (dlg.Canvas().Pixel(x, y) != fresh.Pixel(x, y)) return false;
+    compared = true;
+  }
+  return compared;
+}
 
 // Acts once, `delay` virtual milliseconds after it is made, inside the
 // message loop of the window open by then.
@@ -201,6 +231,28 @@ TEST_F(JourneyDlgTest, CupDayGoesToExtraTimeWithTheLevelTiesOnly) {
   ASSERT_EQ(Game().DayGames->Count(), 2);
   EXPECT_EQ(Game().DayGames->Games(0), level[0]);
   EXPECT_EQ(level[0]->ExtraTime, 1);
+}
+
+// The person's club scores in every minute, 45 too: the half-time window
+// opens over a screen that already shows that goal.
+TEST_F(JourneyDlgTest, HalfTimeOpensOverTheMinutesGoal) {
+  Caption("1\xAA Divis\xE3o");
+  TTeam* human = Coloured("Linces", clWhite, clRed);
+  MakeHuman(*human);
+  TTeam* visitor = Coloured("Falc\xF5\x65s", clBlue, clWhite);
+  Irresistible(*human);
+  Blunt(*visitor);
+  Match(human, visitor);
+  int checked = 0;
+  screenUi.atSubstitution = [&](TGame& game) {
+    ++checked;
+    ASSERT_GT(game.Events.Count(), 0);
+    EXPECT_EQ(static_cast<const TGameEvent*>(game.Events.Items(game.Events.Count() - 1))->Minute,
+              45);
+    EXPECT_TRUE(ShowsRowAsItStands(*journeyDlg, game)) << "the goal of minute 45 is not shown";
+  };
+  RunMatchDay(TMatchDayClock::LeagueDay, "Jornada 4");
+  EXPECT_EQ(checked, 1);
 }
 
 struct IntervalCase {

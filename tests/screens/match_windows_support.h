@@ -59,12 +59,6 @@ class MatchWindowsUi : public ScriptedUi {
 class MatchWindowsTest : public MatchTest {
  protected:
   MatchWindowsTest() { SetGameUi(&windowsUi); }
-  ~MatchWindowsTest() override {
-    substitutionDlg.reset();
-    forcedSubstitutionDlg.reset();
-    penaltyDlg.reset();
-    PenaltiesDlg.reset();
-  }
 
   static TTeam* NamedClub(const std::string& name, TColor fore, TColor back) {
     TTeam* club = Club(name);
@@ -75,5 +69,6 @@ class MatchWindowsTest : public MatchTest {
     return club;
   }
 
+  FormSet forms{substitutionDlg, forcedSubstitutionDlg, penaltyDlg, PenaltiesDlg};
   MatchWindowsUi windowsUi;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "foundation/shared_windows.h"
 #include "foundation/team_file.h"
+#include "foundation/window_test_support.h"
 #include "league/coach.h"
 #include "league/currency.h"
 #include "league/division.h"
@@ -12,6 +15,7 @@
 #include "platform/binary_file.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/random.h"
 #include "platform/test_driver.h"
 #include "screens/currency_dlg.h"
 #include "screens/get_teams_dlg.h"
@@ -30,18 +34,14 @@ class NewGameDlgsTest : public LeagueTest {
     MakeFolder(countries.folder / "EQUIPAS");
     MakeFolder(countries.folder / "JOGOS");
   }
-  ~NewGameDlgsTest() override {
-    selectGameDlg.reset();
-    getTeamsDlg.reset();
-    FreeSharedWindows();
-  }
+  ~NewGameDlgsTest() override { FreeSharedWindows(); }
 
+  // Team files a new game can field.
   void WriteTeams(const std::string& country, int count) {
     for (int i = 0; i < count; ++i) {
-      TTeamFile team;
-      team.Team.ShortName = country + std::to_string(i);
-      team.Team.Country = country;
-      team.SaveToPath(countries.folder / ("EQUIPAS/" + country + std::to_string(100 + i) + ".tvt"));
+      const std::string name = country + std::to_string(i);
+      AtomicWriteFile(countries.folder / ("EQUIPAS/" + country + std::to_string(100 + i) + ".tvt"),
+                      TeamFileBytes(name, country, FourteenPlayers(name)));
     }
   }
 
@@ -61,6 +61,7 @@ class NewGameDlgsTest : public LeagueTest {
     });
   }
 
+  FormSet forms{selectGameDlg, selectCountriesDlg, currencyDlg, getTeamsDlg};
   NewGameUi windows;
 };
 
@@ -83,25 +84,60 @@ TEST_F(NewGameDlgsTest, SavedGameIsPreselectedAndContinued) {
   EXPECT_EQ(name, "LIGA");
 }
 
+// With a saved game preselected, a click into the name box chooses a new
+// game, and the name typed there is the new game's.
+TEST_F(NewGameDlgsTest, ClickIntoTheNameChoosesANewGame) {
+  WriteSavedGame("LIGA", "Ana", 200);
+  SettingsIni->WriteString("System", "lastGame", "LIGA");
+  auto handler = Answer<TselectGameDlg>([](TselectGameDlg& dlg) {
+    ASSERT_TRUE(dlg.RadioContinueGame.Checked());
+    TestDriver::ClickMouse(dlg.textGameName, 10, 10);
+    EXPECT_TRUE(dlg.RadioNewGame.Checked());
+    EXPECT_FALSE(dlg.RadioContinueGame.Checked());
+    TestDriver::TypeText(dlg, "novo");
+    TestDriver::ClickMouse(dlg.OKBtn, 10, 10);
+  });
+  std::string name;
+  EXPECT_FALSE(windows.RunSelectGame(name)) << "the saved game was continued";
+  EXPECT_EQ(name, "NOVO");
+}
+
+// A new game takes a saved game's name only when the person agrees to
+// replace it; until its first save the old game stays as it was.
 TEST_F(NewGameDlgsTest, NewGameNameMustMakeAFileAndSparesAnExistingGame) {
   WriteSavedGame("LIGA", "Ana", 200);
   SettingsIni->WriteString("System", "lastGame", "OUTRO");
-  auto handler = Answer<TselectGameDlg>([](TselectGameDlg& dlg) {
-    EXPECT_FALSE(dlg.RadioContinueGame.Checked()) << "an unknown last game preselects nothing";
-    EXPECT_FALSE(dlg.OKBtn.Enabled());
-    dlg.RadioNewGame.Click();
-    TestDriver::TypeText(dlg, "a-b");
-    EXPECT_EQ(dlg.textGameName.Text(), "A-B");
-    dlg.OKBtn.Click();
-    EXPECT_TRUE(dlg.labelWarning.Visible());
-    EXPECT_TRUE(dlg.Showing());
-    SaveTestScreenshot(dlg, "select_game_invalid_name");
-    dlg.textGameName.SetText("LIGA");
-    EXPECT_FALSE(dlg.labelWarning.Visible()) << "typing hides the warning";
-    dlg.OKBtn.Click();
-  });
+  std::string question;
+  ModalScript script({{"selectGameDlg",
+                       [&](Form& form) {
+                         auto& dlg = dynamic_cast<TselectGameDlg&>(form);
+                         EXPECT_FALSE(dlg.RadioContinueGame.Checked())
+                             << "an unknown last game preselects nothing";
+                         EXPECT_FALSE(dlg.OKBtn.Enabled());
+                         dlg.RadioNewGame.Click();
+                         TestDriver::TypeText(dlg, "a-b");
+                         EXPECT_EQ(dlg.textGameName.Text(), "A-B");
+                         dlg.OKBtn.Click();
+                         EXPECT_TRUE(dlg.labelWarning.Visible());
+                         EXPECT_TRUE(dlg.Showing());
+                         SaveTestScreenshot(dlg, "select_game_invalid_name");
+                         dlg.textGameName.SetText("LIGA");
+                         EXPECT_FALSE(dlg.labelWarning.Visible()) << "typing hides the warning";
+                         dlg.OKBtn.Click();
+                         EXPECT_TRUE(dlg.Showing()) << "the person kept the saved game";
+                         dlg.OKBtn.Click();
+                       }},
+                      {"MessageBox",
+                       [&](Form& box) {
+                         question = box.Find<Label>("Message").Caption();
+                         box.Find<Button>("NoBtn").Click();
+                       }},
+                      {"MessageBox", [](Form& box) { box.Find<Button>("YesBtn").Click(); }}});
   std::string name;
   EXPECT_FALSE(windows.RunSelectGame(name));
+  EXPECT_EQ(
+      question,
+      "J\xE1 existe um jogo gravado com o nome LIGA.\nDeseja substitu\xED-lo pelo novo jogo?");
   EXPECT_EQ(name, "LIGA");
   EXPECT_FALSE(StartAborted);
   EXPECT_EQ(ReadSavedGameDescription("LIGA").value_or(""), "Ana") << "the saved game was wiped";
@@ -148,6 +184,47 @@ TEST_F(NewGameDlgsTest, CountriesEnableOkFrom34TeamsAndTrimAbove128) {
   EXPECT_EQ(quota, 128);
 }
 
+// Sets TORVALO_SEED (or clears it, for nullptr) for a scope.
+class ScopedSeedVariable {
+ public:
+  explicit ScopedSeedVariable(const char* seed) {
+    if (const char* before = std::getenv(kName)) saved_ = before;
+    Set(seed);
+  }
+  ~ScopedSeedVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
+  ScopedSeedVariable(const ScopedSeedVariable&) = delete;
+  ScopedSeedVariable& operator=(const ScopedSeedVariable&) = delete;
+
+ private:
+  static constexpr const char* kName = "TORVALO_SEED";
+  static void Set(const char* seed) {
+    if (seed != nullptr)
+      setenv(kName, seed, 1);
+    else
+      unsetenv(kName);
+  }
+  std::optional<std::string> saved_;
+};
+
+// OK seeds the rules' generator anew, as a new game does, unless
+// TORVALO_SEED fixes the run's sequence.
+TEST_F(NewGameDlgsTest, CountriesOkReseedsUnlessTheRunIsSeeded) {
+  WriteTeams("POR", 40);
+  for (const bool seeded : {false, true}) {
+    SCOPED_TRACE(seeded ? "seeded" : "from the clock");
+    const ScopedSeedVariable seed(seeded ? "7" : nullptr);
+    forms.Create(selectCountriesDlg);  // each use destroys it
+    GameRandom().Seed(1234);
+    RandomGenerator untouched(1234);
+    auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
+      dlg.selectAllBtn.Click();
+      dlg.OKBtn.Click();
+    });
+    EXPECT_TRUE(windows.SelectCountries());
+    EXPECT_EQ(GameRandom().NextU64() == untouched.NextU64(), seeded);
+  }
+}
+
 TEST_F(NewGameDlgsTest, TooFewTeamsLeaveOnlyCancel) {
   WriteTeams("POR", 20);
   auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
@@ -163,6 +240,7 @@ TEST_F(NewGameDlgsTest, CurrencyOffersTheRememberedOneElseEscudos) {
   for (const auto& [remembered, expected] : std::vector<std::pair<std::string, std::size_t>>{
            {CurrencyTable[3].Name, 3}, {"Zlotys", 0}}) {
     SettingsIni->WriteString("Options", "currency", remembered);
+    forms.Create(currencyDlg);  // each use destroys it
     auto handler = Answer<TcurrencyDlg>([&](TcurrencyDlg& dlg) {
       EXPECT_EQ(dlg.comboCurrency.Items().Count(), 5);
       EXPECT_EQ(dlg.comboCurrency.ItemIndex(), static_cast<int>(expected));
@@ -226,6 +304,46 @@ TEST_F(GetTeamsDlgTest, NamesInRowsTwoAndFiveGetClubsAndTheDialogWaitsForADraw) 
     EXPECT_GE(place, 2);
   }
   EXPECT_EQ(humans, 2);
+}
+
+// The yellow name is the one with the focus, however it got there; the draw
+// freezes every name yellow and flat, and a name of 20 capitals fits its box.
+TEST_F(GetTeamsDlgTest, HighlightFollowsTheFocusAndTheDrawFreezesTheNames) {
+  const auto yellowRows = [](const TgetTeamsDlg& dlg) {
+    std::vector<int> rows;
+    for (int row = 0; row < kHumanPlayers; ++row)
+      if (dlg.playerNames[row].Color() == clYellow) rows.push_back(row);
+    return rows;
+  };
+  auto handler = Answer<TgetTeamsDlg>([&](TgetTeamsDlg& dlg) {
+    EXPECT_EQ(yellowRows(dlg), std::vector<int>{0});
+    TestDriver::PressKey(dlg, VK_TAB);
+    EXPECT_EQ(yellowRows(dlg), std::vector<int>{1});
+    TestDriver::ClickMouse(dlg.playerNames[5], 10, 10);
+    EXPECT_EQ(yellowRows(dlg), std::vector<int>{5});
+    const std::string name(20, 'A');
+    TestDriver::TypeText(dlg, name);
+    dlg.Canvas().Font() = dlg.playerNames[5].Font();
+    constexpr int kFrameAndMargins = 2 * 4;
+    EXPECT_LE(dlg.Canvas().TextWidth(name) + kFrameAndMargins, dlg.playerNames[5].Width())
+        << "the name does not fit";
+    TestDriver::PressKey(dlg, VK_TAB);
+    EXPECT_TRUE(dlg.Button1.Focused());
+    EXPECT_TRUE(yellowRows(dlg).empty());
+
+    TestDriver::ClickMouse(dlg.Button1, 10, 10);
+    ASSERT_EQ(dlg.Button1.Caption(), "Fechar");
+    EXPECT_EQ(yellowRows(dlg), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    TestDriver::ClickMouse(dlg.playerNames[2], 10, 10);
+    EXPECT_EQ(yellowRows(dlg).size(), 6u) << "a frozen name lost its colour";
+    // Flat: the edge of a frozen name is its own yellow, not a frame.
+    const TBitmap shot = dlg.Snapshot();
+    const Edit& frozen = dlg.playerNames[0];
+    EXPECT_EQ(shot.Pixel(frozen.Left(), frozen.Top() + frozen.Height() / 2), clYellow);
+    SaveTestScreenshot(dlg, "get_teams_frozen");
+    dlg.Button1.Click();
+  });
+  windows.GetHumanPlayers();
 }
 
 }  // namespace

@@ -88,4 +88,26 @@ TEST_F(PenaltiesDlgTest, ShowsEveryKickAndClosesItselfAfterTheLast) {
   }
 }
 
+// A shoot-out decided by lot (nobody on either pitch) shows no kick and
+// closes by itself.
+TEST_F(PenaltiesDlgTest, ALotShowsNoKick) {
+  Game().CurrentRound = 14;
+  TTeam* home = NamedClub("Casa", clWhite, clRed);
+  TTeam* away = NamedClub("Fora", clBlue, clYellow);
+  for (TTeam* club : {home, away})
+    for (int i = 0; i < club->Squad.Count(); ++i) club->Players(i)->MatchStatus = NotSelected;
+  TGame* game = Match(home, away, CupGameKind);
+  int windows = 0;
+  ScopedModalHandler handler([&](Form& form) {
+    ++windows;
+    SaveTestScreenshot(form, "penalties_by_lot");
+  });
+  const std::int64_t opened = Clock::Now();
+  ShootOut(*game, nullptr, nullptr);
+  EXPECT_EQ(windows, 1);
+  EXPECT_EQ(PenaltiesDlg->Rows.Count(), 0);
+  EXPECT_EQ(PenaltiesDlg->textResult.Caption(), "");
+  EXPECT_EQ(Clock::Now() - opened, 1000 + 3000);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "league/coach.h"
 #include "league/penalty_kick.h"
 #include "match_windows_support.h"
+#include "platform/caption_contrast.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
@@ -47,6 +48,8 @@ TEST_F(PenaltyDlgTest, PersonChoosesTheTakerAndTheWindowClosesItself) {
     SaveTestScreenshot(dlg, "penalty_choice");
     dlg.ListBoxOfPlayers.Pick(9);
     EXPECT_TRUE(dlg.shootBtn.Enabled());
+    EXPECT_GE(ButtonCaptionContrast(dlg, dlg.shootBtn), kLegibleContrast)
+        << "Chutar cannot be read on the club's colours";
     dlg.shootBtn.Click();
     shot = Clock::Now();
     EXPECT_TRUE(dlg.Showing()) << "Chutar closed the window";

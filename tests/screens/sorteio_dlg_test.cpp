@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/utilities.h"
 #include "league/coach.h"
@@ -12,6 +13,7 @@
 #include "league/league_test_support.h"
 #include "match_windows_support.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/test_driver.h"
 #include "screens/season_ui.h"
@@ -26,10 +28,7 @@ class SorteioDlgTest : public LeagueTest {
     Game().DayGames = Game().New<TListOfGames>();
     sound = true;
   }
-  ~SorteioDlgTest() override {
-    sorteioDlg.reset();
-    sound = savedSound_;
-  }
+  ~SorteioDlgTest() override { sound = savedSound_; }
 
   static void MakeCup(int clubs, std::int16_t ties) {
     for (int i = 0; i < clubs; ++i) {
@@ -48,6 +47,7 @@ class SorteioDlgTest : public LeagueTest {
     return Clock::Now() - start;
   }
 
+  FormSet forms{sorteioDlg};
   SeasonUi windows;
 
  private:
@@ -71,6 +71,10 @@ TEST_F(SorteioDlgTest, DrawWithoutPeopleRevealsQuicklyAndLeavesTheByes) {
       EXPECT_EQ(dlg.textAwayTeam.Color(), clRed);
       EXPECT_EQ(dlg.listBoxOfCupTeams.Items().IndexOf("C00"), -1);
       SaveTestScreenshot(dlg, "sorteio_first_tie");
+      // No border icons, no button: only the draw itself closes the window.
+      TestDriver::PressKey(dlg, VK_ESCAPE);
+      TestDriver::RequestClose(dlg);
+      EXPECT_TRUE(dlg.Showing()) << "the person ended the draw";
     });
     checks.At(1300, [&dlg] {
       // A new tie clears the away club.
@@ -112,6 +116,18 @@ TEST_F(SorteioDlgTest, PersonsClubSlowsTheDrawUntilItIsRevealed) {
   EXPECT_EQ(BeepCount(), beeps + 1);
   EXPECT_EQ(sorteioDlg->listBoxOfCupTeams.Items().Texts(),
             (std::vector<std::string>{"C06", "C07"}));
+}
+
+// Showing the draw never changes the game: the cup keeps its order, which
+// the next draws shuffle.
+TEST_F(SorteioDlgTest, ShowingTheDrawLeavesTheCupInItsOrder) {
+  MakeCup(4, 2);
+  Game().CupTeams.Exchange(0, 3);  // out of name order
+  const std::vector<Handle> cup = Game().CupTeams.Handles();
+  ScopedModalHandler handler([](Form&) {});
+  RunDraw();
+  EXPECT_EQ(Game().CupTeams.Handles(), cup);
+  EXPECT_EQ(sorteioDlg->listBoxOfGames.Items().Count(), 2);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "league/game_event.h"
 #include "league/referee.h"
 #include "match_windows_support.h"
+#include "platform/caption_contrast.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
+#include "screens/referee_aid_dlg.h"
 
 namespace {
 
@@ -59,7 +61,14 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
   game->Referee = Game().New<TReferee>("Jo\xE3o Pinto", "POR");
 
   int opened = 0;
+  std::vector<std::string> refereeAids;  // the captions
+  FormSet aid{RefereeAidDlg};
   ScopedModalHandler handler([&](Form& form) {
+    if (form.Name() == "RefereeAidDlg") {
+      refereeAids.push_back(form.Caption());
+      RefereeAidDlg->OKBtn.Click();
+      return;
+    }
     auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
     ++opened;
     EXPECT_EQ(dlg.Caption(),
@@ -81,6 +90,14 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
         (std::vector<std::string>{"1:0 P09 12'", "P03 expulso 30'", "P10 41' - Anulado",
                                   "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
     SaveTestScreenshot(dlg, "substitution_computer_club");
+    dlg.textReferee.Click();
+    EXPECT_EQ(refereeAids, std::vector<std::string>{"Jo\xE3o Pinto"}) << "the referee's label";
+    // The disabled lists show their players faded.
+    const TRect list = FormRect(dlg.ListBoxOfSelectedPlayers);
+    const TRect rows = Rect(list.Left + 4, list.Top + 4, list.Right - 4, list.Bottom - 4);
+    const int faded = Contrast(dlg.Snapshot(), rows);
+    dlg.ListBoxOfSelectedPlayers.SetEnabled(true);
+    EXPECT_LT(faded, Contrast(dlg.Snapshot(), rows) * 3 / 4) << "the disabled list looks enabled";
     dlg.checkViewRedCards.Click();
     dlg.checkViewInjuries.Click();
     EXPECT_EQ(dlg.ListBoxOfEvents.Items().Texts(),
@@ -164,6 +181,8 @@ TEST_F(SubstitutionDlgTest, ThreeSubstitutionsThenTheButtonGoes) {
       dlg.ListBoxOfSelectedPlayers.Pick(9);
       dlg.listBoxOfSubstitutePlayers.Pick(in);
       ASSERT_TRUE(dlg.substituteBtn.Enabled());
+      EXPECT_GE(ButtonCaptionContrast(dlg, dlg.substituteBtn), kLegibleContrast)
+          << "Substituir cannot be read on the club's colours";
       dlg.substituteBtn.Click();
     }
     EXPECT_EQ(home->SubstitutionsLeft, 0);

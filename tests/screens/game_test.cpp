@@ -1,0 +1,262 @@
+// The game as a person plays it: every window made at start-up, the game's
+// GameUi, the message loop, and a person who answers each window that opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/about_dlg.h"
+#include "foundation/print_list_dlg.h"
+#include "foundation/settings.h"
+#include "foundation/speed_table.h"
+#include "foundation/window_test_support.h"
+#include "league/division.h"
+#include "league/game_state.h"
+#include "league/league_test_support.h"
+#include "league/team.h"
+#include "platform/application.h"
+#include "platform/file_faults.h"
+#include "platform/files.h"
+#include "platform/test_driver.h"
+#include "platform/timer.h"
+#include "screens/ask_more_salary_dlg.h"
+#include "screens/classification_dlg.h"
+#include "screens/currency_dlg.h"
+#include "screens/forced_substitution_dlg.h"
+#include "screens/game_windows.h"
+#include "screens/get_teams_dlg.h"
+#include "screens/invite_coach_dlg.h"
+#include "screens/journey_dlg.h"
+#include "screens/main_window.h"
+#include "screens/penalty_dlg.h"
+#include "screens/prepare_game_dlg.h"
+#include "screens/select_countries_dlg.h"
+#include "screens/select_game_dlg.h"
+#include "screens/sell_player_dlg.h"
+#include "screens/substitution_dlg.h"
+
+namespace {
+
+// Answers each modal window by its form name as a person would; a window
+// without an answer fails the test.
+class Person {
+ public:
+  using Answer = std::function<void(Form&)>;
+  explicit Person(std::map<std::string, Answer> answers)
+      : answers_(std::move(answers)), handler_([this](Form& form) { Respond(form); }) {}
+
+  std::vector<std::string> opened;  // every modal window but the waits
+
+ private:
+  void Respond(Form& form) {
+    if (form.Name() == "waitDlg") return;
+    opened.push_back(form.Name());
+    const auto answer = answers_.find(form.Name());
+    if (answer == answers_.end()) {
+      ADD_FAILURE() << "unexpected window " << form.Name() << ": " << form.Caption();
+      return;
+    }
+    answer->second(form);
+  }
+
+  std::map<std::string, Answer> answers_;
+  ScopedModalHandler handler_;
+};
+
+// The match speeds and the default data folder, with a settings file of its
+// own at the fastest speed, and a fixed seed.
+class GameTest : public LeagueTest {
+ protected:
+  GameTest() {
+    InitSpeedTable();
+    CopyDefaultData(data.Path());
+    DataDirectory = data.Path();
+    SettingsIni->WriteInteger("Options", "gameTimeProfile", 6);
+    ::setenv("TORVALO_SEED", "1998", 1);
+  }
+  ~GameTest() override {
+    ::unsetenv("TORVALO_SEED");
+    gameTimeProfile = savedProfile_;
+  }
+
+  TempFolder data;
+
+ private:
+  std::int16_t savedProfile_ = gameTimeProfile;
+};
+
+struct MatchDay {
+  std::string caption;
+  int interval;
+  int humanSides;
+};
+
+struct LeagueTable {
+  std::string caption;
+  std::vector<int> rows;  // per division
+  int matchesPlayed;      // by every club of the four divisions, or -1
+  bool humanClubShown;
+};
+
+LeagueTable ReadTable(TclassificationDlg& dlg, std::int16_t round) {
+  LeagueTable table{dlg.Caption(), {}, round, false};
+  for (int n = 0; n < TclassificationDlg::kDivisions; ++n) {
+    const TDivision& division = *Game().Divisions->Divisions(n);
+    table.rows.push_back(
+        dlg.Find<ListBox>("ListBoxDivision" + std::to_string(n + 1)).Items().Count());
+    for (int place = 0; place < division.Teams.Count(); ++place) {
+      const TTeam& club = *division.TeamAt(place);
+      if (club.Wins + club.Draws + club.Losses != round) table.matchesPlayed = -1;
+      if (TTeam::IsActiveHumanTeam(&club)) table.humanClubShown = true;
+    }
+  }
+  return table;
+}
+
+// The person picks 4-4-2 and plays rounds 1 and 2, then leaves by "Sair" at
+// round 3's preparation; a new start continues there, at the same club's
+// screen, which he leaves by "Sair sem gravar".
+TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDaysAndContinuesAfterSair) {
+  std::vector<MatchDay> days;
+  std::vector<LeagueTable> tables;
+  std::string humanClub;
+  std::vector<std::int16_t> preparedRounds;
+  std::string preparedClub;
+  Person person({
+      {"aboutDlg", [](Form&) { aboutDlg->OKBtn.Click(); }},
+      {"selectGameDlg",
+       [](Form&) {
+         selectGameDlg->RadioNewGame.Click();
+         selectGameDlg->textGameName.SetText("LIGA");
+         selectGameDlg->OKBtn.Click();
+       }},
+      {"selectCountriesDlg",
+       [](Form& form) {
+         auto& dlg = dynamic_cast<TselectCountriesDlg&>(form);
+         dlg.ListBoxOfCountries.Pick(dlg.ListBoxOfCountries.Items().IndexOf("Portugal"));
+         EXPECT_EQ(dlg.textSelectedTeams.Caption(), "48");
+         dlg.OKBtn.Click();
+       }},
+      {"currencyDlg", [](Form& form) { dynamic_cast<TcurrencyDlg&>(form).OKBtn.Click(); }},
+      {"getTeamsDlg",
+       [&](Form&) {
+         getTeamsDlg->playerNames[0].SetText("Ana");
+         getTeamsDlg->Button1.Click();
+         humanClub = getTeamsDlg->playerTeams[0].Caption();
+         SaveTestScreenshot(*mainWindow, "game_main_window");
+         getTeamsDlg->Button1.Click();
+       }},
+      {"journeyDlg",
+       [&](Form& form) {
+         days.push_back(
+             {form.Caption(), journeyDlg->GameTimer.Interval(), journeyDlg->HumanSidesToday});
+       }},
+      {"substitutionDlg", [](Form&) { substitutionDlg->OKBtn.Click(); }},
+      {"forcedSubstitutionDlg",
+       [](Form&) {
+         forcedSubstitutionDlg->ListBoxOfSubstitutePlayers.Pick(0);
+         forcedSubstitutionDlg->OKBtn.Click();
+       }},
+      {"penaltyDlg",
+       [](Form&) {
+         // A person's club shoots: he names the taker; the window closes by itself.
+         if (!penaltyDlg->shootBtn.Showing()) return;
+         penaltyDlg->ListBoxOfPlayers.Pick(0);
+         penaltyDlg->shootBtn.Click();
+       }},
+      {"PrintListDlg", [](Form&) { PrintListDlg->OKBtn.Click(); }},
+      {"sellPlayerDlg", [](Form&) {}},  // see `bids`
+      {"inviteCoachDlg", [](Form&) { inviteCoachDlg->noBtn.Click(); }},
+      {"askMoreSalaryDlg",
+       [](Form&) {
+         TaskMoreSalaryDlg& dlg = *askMoreSalaryDlg;
+         (dlg.okBtn.Showing() ? dlg.okBtn : dlg.NoBtn).Click();
+       }},
+      {"classificationDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TclassificationDlg&>(form);
+         tables.push_back(ReadTable(dlg, Game().CurrentRound));
+         SaveTestScreenshot(dlg, "game_league_table_" + std::to_string(tables.size()));
+         dlg.Click();
+       }},
+      {"prepareGameDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TprepareGameDlg&>(form);
+         preparedRounds.push_back(Game().CurrentRound);
+         preparedClub = dlg.Caption();
+         if (Game().CurrentRound == 3) {
+           dlg.jogoSair.Click();
+           return;
+         }
+         EXPECT_FALSE(dlg.OKBtn.Enabled()) << "nobody is selected before a match";
+         dlg.FormationItems[4].Click();  // 4-4-2
+         ASSERT_TRUE(dlg.OKBtn.Enabled());
+         SaveTestScreenshot(dlg, "game_prepare_" + std::to_string(Game().CurrentRound));
+         dlg.OKBtn.Click();
+       }},
+  });
+  // Asked in an auction, the person offers nothing.
+  Timer bids;
+  bids.SetInterval(100);
+  bids.OnTimer = [] {
+    if (!sellPlayerDlg || !sellPlayerDlg->PanelHumanOffer.Showing()) return;
+    sellPlayerDlg->textHumanOffer.SetText("0");
+    sellPlayerDlg->OKBtn.Click();
+  };
+  PersonSteps start({[] { TestDriver::MoveMouse(*mainWindow, 300, 200); }});
+
+  EXPECT_EQ(RunGameWindows(Application::Instance()), 0);
+
+  EXPECT_FALSE(humanClub.empty());
+  ASSERT_EQ(days.size(), 2u);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    EXPECT_EQ(days[i].caption.find(std::to_string(i + 1) + "\xAA Jornada"), 0u) << days[i].caption;
+    EXPECT_EQ(days[i].interval, 50) << "the fastest speed with one person";
+    EXPECT_EQ(days[i].humanSides, 1);
+  }
+  ASSERT_EQ(tables.size(), 2u);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    EXPECT_EQ(tables[i].caption, "Classifica\xE7\xE3o - " + std::to_string(i + 1) + "\xAA jornada");
+    EXPECT_EQ(tables[i].rows, (std::vector<int>{8, 8, 8, 8}));
+    EXPECT_EQ(tables[i].matchesPlayed, static_cast<int>(i + 1));
+    EXPECT_TRUE(tables[i].humanClubShown);
+  }
+  EXPECT_EQ(preparedRounds, (std::vector<std::int16_t>{1, 2, 3}));
+  EXPECT_EQ(person.opened.front(), "aboutDlg");
+  EXPECT_EQ(SettingsIni->ReadString("System", "lastGame", ""), "LIGA") << "quitting writes";
+  EXPECT_EQ(mainWindow, nullptr) << "the windows outlived the program";
+  EXPECT_EQ(Game().AllTeams.Count(), 0) << "the game outlived the program";
+  const std::string saved = data / "JOGOS/LIGA.t98";
+  ASSERT_TRUE(FileExists(saved)) << "Sair saves";
+
+  // A new start continues the saved game at round 3, at the same club's
+  // screen; Sair sem gravar ends it and writes no saved game.
+  int reopened = 0;
+  Person again({
+      {"aboutDlg", [](Form&) { aboutDlg->OKBtn.Click(); }},
+      {"selectGameDlg",
+       [](Form&) {
+         ASSERT_TRUE(selectGameDlg->RadioContinueGame.Checked()) << "the last game is offered";
+         selectGameDlg->OKBtn.Click();
+       }},
+      {"prepareGameDlg",
+       [&](Form& form) {
+         auto& dlg = dynamic_cast<TprepareGameDlg&>(form);
+         ++reopened;
+         EXPECT_EQ(Game().CurrentRound, 3);
+         EXPECT_EQ(dlg.Caption(), preparedClub);
+         EXPECT_FALSE(dlg.OKBtn.Enabled());
+         dlg.FormationItems[4].Click();
+         EXPECT_TRUE(dlg.OKBtn.Enabled()) << "the line-up rules hold after loading";
+         dlg.Sairsemgravar1.Click();
+       }},
+  });
+  PersonSteps restart({[] { TestDriver::MoveMouse(*mainWindow, 300, 200); }});
+  ExpectFileSurvives(saved, [] { EXPECT_EQ(RunGameWindows(Application::Instance()), 0); });
+  EXPECT_EQ(reopened, 1);
+}
+
+}  // namespace
