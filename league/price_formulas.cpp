@@ -46,8 +46,7 @@ std::int32_t PlayerBaseValue(const TPlayer& player) {
   const long double traits = 1.0L - 0.2L * player.Temperament / 5.0L -
                              0.2L * player.InjuryProneness / 10.0L +
                              0.2L * player.PenaltyAbility / 10.0L;
-  return Round(SkillPower(player.Skill) * Currency().MoneyUnit * InflationLevel * traits *
-               2000.0L);
+  return Round(SkillPower(player.Skill) * Currency().MoneyUnit * InflationLevel * traits * 2000.0L);
 }
 
 std::int32_t StandPrice(std::int16_t tier) {

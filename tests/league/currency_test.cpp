@@ -179,8 +179,7 @@ TEST(PlayerBaseValue, WeighsSkillAndTraits) {
 // The table gives exactly what Power gives, inside its range and beyond it.
 TEST(SkillPowers, AreExactlyPower) {
   const SkillPowers powers(1.04L);
-  for (std::int32_t n = 0; n <= 52; ++n)
-    EXPECT_EQ(powers(n), Power(n, 1.04L)) << n;
+  for (std::int32_t n = 0; n <= 52; ++n) EXPECT_EQ(powers(n), Power(n, 1.04L)) << n;
   EXPECT_EQ(SkillPower(37), Power(37, 1.04L));
 }
 
