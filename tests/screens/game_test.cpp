@@ -329,6 +329,7 @@ TEST_F(GameTest, APersonBuysFromHisOpponentGoesOnHolidayAndComesBack) {
   TPlayer* bought = nullptr;
   std::int32_t price = 0;
   std::int32_t cashBefore = 0;
+  std::int32_t sellerCashBefore = 0;
   std::vector<std::int16_t> preparedRounds;
   struct Day {
     std::int16_t round;
@@ -358,6 +359,7 @@ TEST_F(GameTest, APersonBuysFromHisOpponentGoesOnHolidayAndComesBack) {
              bought = dlg.SelectedPlayer;
              price = dlg.SelectedPrice;
              cashBefore = club->Cash;
+             sellerCashBefore = dlg.ShownClub()->Cash;
              dlg.buyBtn.Click();
              EXPECT_EQ(dlg.ListBoxOfPlayers.Items().Count(), rows) << "he stays listed today";
              SaveTestScreenshot(dlg, "game_bought");
@@ -404,6 +406,7 @@ TEST_F(GameTest, APersonBuysFromHisOpponentGoesOnHolidayAndComesBack) {
                dlg.OppnentPlantelBtn.Click();
                ASSERT_NE(bought, nullptr);
                EXPECT_EQ(club->Cash, cashBefore - price);
+               EXPECT_EQ(dlg.Opponent->Cash, sellerCashBefore + price);
                EXPECT_EQ(bought->BuyerId, club->Id);
                EXPECT_EQ(club->PendingArrivals, 1);
                ASSERT_TRUE(dlg.EquipaAquisicoes1.Enabled());
