@@ -198,7 +198,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
 TEST(Controls, DisabledControlsShowTheirTextFaded) {
   Form form("selectGameDlg");
   form.SetClientWidth(400);
-  form.SetClientHeight(260);
+  form.SetClientHeight(300);
   form.SetColor(clGreen);
   form.Font() = TFont("Arial", 13, true);
   form.Font().SetColor(clYellow);
@@ -213,6 +213,8 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
   edit.Font().SetColor(clBlack);
   Button button(form, "constructBtn");
   button.SetCaption("Construir");
+  SpeedButton toggle(form, "SpeedButtonObserved");
+  toggle.SetCaption("Observado");
   Panel panel(form, "PanelPlayer");
   panel.SetCaption("Painel");
   panel.Font().SetColor(clNavy);
@@ -224,7 +226,8 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
   };
   const Case cases[] = {{&label, Rect(0, 0, 200, 18)},  {&radio, Rect(20, 0, 200, 20)},
                         {&box, Rect(20, 0, 200, 20)},   {&edit, Rect(4, 4, 116, 20)},
-                        {&button, Rect(4, 4, 116, 21)}, {&panel, Rect(4, 4, 116, 36)}};
+                        {&button, Rect(4, 4, 116, 21)}, {&toggle, Rect(4, 4, 116, 21)},
+                        {&panel, Rect(4, 4, 116, 36)}};
   int top = 8;
   for (const Case& c : cases) {
     c.control->SetBounds(10, top, c.control == &label ? 200 : 180, c.control == &panel ? 40 : 25);
