@@ -82,6 +82,7 @@ TEST_F(RefereeFile, AnEntryCutShortIsAFileError) {
   WriteRefereeFile({"Referee", "POR Pinto"});
   BinaryFile file = BinaryFile::OpenRead(world.folder / "referee.txe");
   std::vector<std::uint8_t> bytes = file.Bytes();
+  ASSERT_FALSE(bytes.empty());
   bytes.pop_back();
   BinaryFile cut = BinaryFile::CreateWrite(world.folder / "referee.txe");
   cut.WriteBytes(bytes.data(), bytes.size());
