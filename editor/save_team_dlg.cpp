@@ -3,6 +3,7 @@
 #include "editor/team_file_names.h"
 #include "foundation/utilities.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -31,7 +32,7 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
   teamFilename.SetMaxLength(kMaxFileNameLength);
   teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);
-  labelWarning.SetCaption("Nome do ficheiro inv\xE1lido");
+  labelWarning.SetCaption("Nome do ficheiro inválido"_cp);
   labelWarning.SetColor(clWhite);
   labelWarning.Font().SetColor(clRed);
   labelWarning.SetLeft(kMargin);
@@ -106,8 +107,8 @@ void TSaveTeamDlg::CancelBtnClick() {
 // Another team's file is replaced only when the person agrees.
 bool TSaveTeamDlg::MayReplace(const std::string& path) const {
   if (!FileExists(path) || SameFile(path, currentFile_)) return true;
-  const std::string text = "J\xE1 existe uma equipa no ficheiro " + teamFilename.Text() +
-                           ".tvt.\nDeseja substitu\xED-la?";
+  const std::string text = "Já existe uma equipa no ficheiro "_cp + teamFilename.Text() +
+                           ".tvt.\nDeseja substituí-la?"_cp;
   return MessageBox(text, "Gravar Equipa", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
          mrYes;
 }

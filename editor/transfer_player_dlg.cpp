@@ -4,6 +4,7 @@
 
 #include "editor/team_file_names.h"
 #include "foundation/team_file_records.h"
+#include "platform/cp1252.h"
 #include "platform/system.h"
 
 namespace {
@@ -32,8 +33,8 @@ TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Tr
   Label3.SetAutoSize(false);
   Label3.SetWordWrap(true);
   Label3.SetCaption(
-      "O jogador ser\xE1 colocado na sua nova equipa quando esta for aberta atrav\xE9s do "
-      "comando Abrir ou Pr\xF3xima Equipa (menu Ficheiro)");
+      "O jogador será colocado na sua nova equipa quando esta for aberta através do "
+      "comando Abrir ou Próxima Equipa (menu Ficheiro)"_cp);
   Label3.SetBounds(kMargin, kListTop + kListHeight + kMargin, width, 44);
   PlaceButtons(kClientWidth, Label3.Top() + Label3.Height() + kMargin);
 }

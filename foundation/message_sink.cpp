@@ -1,5 +1,6 @@
 #include "foundation/message_sink.h"
 
+#include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -30,9 +31,9 @@ MessageSink& Messages() {
 }
 
 void ReportFileNotFound(const std::string& path) {
-  Messages().ShowInformation("Ficheiro n\xE3o encontrado", FileNameOf(path));
+  Messages().ShowInformation("Ficheiro não encontrado"_cp, FileNameOf(path));
 }
 
 void ReportInvalidFile(const std::string& path) {
-  Messages().ShowInformation("Ficheiro inv\xE1lido", FileNameOf(path));
+  Messages().ShowInformation("Ficheiro inválido"_cp, FileNameOf(path));
 }

@@ -3,6 +3,7 @@
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
 #include "foundation/settings.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 330;
@@ -16,7 +17,7 @@ constexpr int kButtonHeight = 25;
 std::unique_ptr<TSetCountryDlg> SetCountryDlg;
 
 TSetCountryDlg::TSetCountryDlg() : Form("SetCountryDlg") {
-  SetCaption("Pa\xEDs");
+  SetCaption("País"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
   SetPosition(TPosition::poScreenCenter);
   Label1.SetAutoSize(false);
@@ -53,7 +54,7 @@ std::string TSetCountryDlg::Run(const std::string& code, const std::string& subj
   accepted_ = false;
   code_ = code;
   SetActiveControl(&countryList);
-  Label1.SetCaption("Escolha um pa\xEDs da lista, correspondente \xE0 nacionalidade do " + subject);
+  Label1.SetCaption("Escolha um país da lista, correspondente à nacionalidade do "_cp + subject);
   ShowModal();
   if (!accepted_) return code;
   const TCountry* chosen = FindCountry(FindBy::Name, countryList.Text());

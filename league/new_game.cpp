@@ -22,6 +22,7 @@
 #include "league/team.h"
 #include "league/transfers.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -90,12 +91,12 @@ std::int32_t CurrentYear() {
 bool LeagueSizeIsPlayable() {
   const int clubs = Game().AllTeams.Count();
   if (clubs < kMinClubs) {
-    Ui().ShowError("S\xE3o necess\xE1rias " + std::to_string(kMinClubs) +
+    Ui().ShowError("São necessárias "_cp + std::to_string(kMinClubs) +
                    " equipas para poder jogar.");
     return false;
   }
   if (clubs > kMaxClubs) {
-    Ui().ShowError("O Torvalo s\xF3 comporta " + std::to_string(kMaxClubs) + " equipas.");
+    Ui().ShowError("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) + " equipas.");
     return false;
   }
   return true;
@@ -104,7 +105,7 @@ bool LeagueSizeIsPlayable() {
 // Every match of a day needs its own referee.
 bool EnoughReferees() {
   if (Game().Referees->Count() >= Game().AllTeams.Count() / 2 + 1) return true;
-  Ui().ShowError("N\xE3o h\xE1 \xE1rbitros suficientes (referee.txe)");
+  Ui().ShowError("Não há árbitros suficientes (referee.txe)"_cp);
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "league/referee.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -33,7 +34,7 @@ constexpr std::size_t kMaxSavedGameSize = std::size_t{32768} * 2048;
 constexpr std::size_t kDescriptionSize = 256;
 
 [[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
-  throw FileError("Jogo gravado inv\xE1lido no ficheiro " + Utf8ToCp1252(file.Path()));
+  throw FileError("Jogo gravado inválido no ficheiro "_cp + Utf8ToCp1252(file.Path()));
 }
 
 void Require(bool holds, const BinaryFile& file) {
@@ -185,7 +186,7 @@ bool IsValidSavedGameName(std::string_view name) {
 
 std::string SavedGamePath(std::string_view name) {
   if (!IsValidSavedGameName(name))
-    throw FileError("Nome de jogo gravado inv\xE1lido: \"" + std::string(name) + "\"");
+    throw FileError("Nome de jogo gravado inválido: \""_cp + std::string(name) + "\"");
   return DataPath(SavedGamesFolder(), std::string(name) + ".t98");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/button.h"
+#include "platform/cp1252.h"
 #include "platform/label.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<ButtonSpec> ButtonsOf(MessageButtons buttons) {
     case MessageButtons::OkCancel:
       return {{"OKBtn", "OK", mrOk}, {"CancelBtn", "Cancelar", mrCancel}};
     case MessageButtons::YesNo:
-      return {{"YesBtn", "Sim", mrYes}, {"NoBtn", "N\xE3o", mrNo}};
+      return {{"YesBtn", "Sim", mrYes}, {"NoBtn", "Não"_cp, mrNo}};
     case MessageButtons::Ok:
       break;
   }

@@ -9,6 +9,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league/top_scorers.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 480;
@@ -70,7 +71,7 @@ void PlacePrize(Label& caption, Label& amount, const std::string& text, int top)
 std::unique_ptr<TEndOfSeasonDlg> EndOfSeasonDlg;
 
 TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
-  SetCaption("Fim de \xC9poca");
+  SetCaption("Fim de Época"_cp);
   SetColor(clLime);
   SetBorderStyle(TBorderStyle::bsDialog);
   SetBorderIcons(biSystemMenu);
@@ -82,16 +83,16 @@ TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
   PlaceWinner(Label1, textLeagueWinnerName, textLeagueWinnerTimes, Label7, textLeagueWinnerCoach,
               "Vencedor do campeonato", kMargin);
   PlaceWinner(Label2, textCupWinnerName, textCupWinnerTimes, Label8, textCupWinnerCoach,
-              "Vencedor da ta\xE7\x61", kMargin + kWinnerBlockHeight);
+              "Vencedor da taça"_cp, kMargin + kWinnerBlockHeight);
 
   labelBestScorer.SetBounds(kMargin, kScorersTop, kClientWidth - 2 * kMargin, kLineHeight);
   ListBoxBestScorers.SetBounds(kMargin, kScorersTop + kLineHeight, kClientWidth - 2 * kMargin,
                                kScorersHeight);
 
-  Label3.SetCaption("Pr\xE9mios");
+  Label3.SetCaption("Prémios"_cp);
   Label3.SetBounds(kMargin, kPrizesTop, kClientWidth - 2 * kMargin, kLineHeight);
   PlacePrize(Label4, textPrizeLeagueWinner, "Vencedor do campeonato", kPrizesTop + kLineHeight);
-  PlacePrize(Label5, textPrizeCupWinner, "Vencedor da ta\xE7\x61", kPrizesTop + 2 * kLineHeight);
+  PlacePrize(Label5, textPrizeCupWinner, "Vencedor da taça"_cp, kPrizesTop + 2 * kLineHeight);
   PlacePrize(Label6, textPrizeBestScorer, "Melhor marcador", kPrizesTop + 3 * kLineHeight);
   for (Label* label :
        {&Label1, &textLeagueWinnerTimes, &Label7, &textLeagueWinnerCoach, &Label2,
@@ -118,15 +119,15 @@ void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
 
   ShowClubName(textLeagueWinnerName, champion);
   textLeagueWinnerTimes.SetCaption(std::to_string(champion.LeagueTitles) +
-                                   "\xAA vit\xF3ria no campeonato");
+                                   "ª vitória no campeonato"_cp);
   const int coachLeagueTitles = champion.Coach != nullptr ? champion.Coach->LeagueTitles : 0;
   textLeagueWinnerCoach.SetCaption(CoachName(champion) + " (" + std::to_string(coachLeagueTitles) +
-                                   "\xAA vit\xF3ria no campeonato)");
+                                   "ª vitória no campeonato)"_cp);
   const int coachCupTitles = cupWinner.Coach != nullptr ? cupWinner.Coach->CupTitles : 0;
   textCupWinnerCoach.SetCaption(CoachName(cupWinner) + " (" + std::to_string(coachCupTitles) +
-                                "\xAA ta\xE7\x61)");
+                                "ª taça)"_cp);
   ShowClubName(textCupWinnerName, cupWinner);
-  textCupWinnerTimes.SetCaption(std::to_string(cupWinner.CupTitles) + "\xAA ta\xE7\x61");
+  textCupWinnerTimes.SetCaption(std::to_string(cupWinner.CupTitles) + "ª taça"_cp);
 
   ListBoxBestScorers.Items().Clear();
   labelBestScorer.SetCaption("Melhor marcador (" + std::to_string(BestSeasonGoals()) + " golos)");

@@ -19,6 +19,7 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
 #include "platform/list_items.h"
 #include "screens/club_ui.h"
 #include "screens/player_details.h"
@@ -96,7 +97,7 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
     value.SetBounds(kValueLeft, top, kRightWidth - kValueLeft - 2 * kMargin, kTextHeight);
   };
   place(labelBehaviour, "Comportamento", textPlayerBehaviour, 8);
-  place(labelSeasonGoals, "Golos esta \xE9poca", textSeasonGoals, 28);
+  place(labelSeasonGoals, "Golos esta época"_cp, textSeasonGoals, 28);
   for (auto [label, top] : {std::pair{&LabelSuspended, 52}, std::pair{&LabelInjured, 72}}) {
     label->SetAutoSize(false);
     label->Font().SetBold(true);
@@ -108,14 +109,8 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
   GroupBox1.SetBounds(kRightLeft, historyTop, kRightWidth, 104);
   place(labelGamesPlayed, "Jogos", textHistoryGamesPlayed, 20);
   place(labelGoals, "Golos", textHistoryGoals, 40);
-  place(labelRedCards,
-        "Cart\xF5"
-        "es vermelhos",
-        textHistoryRedCards, 60);
-  place(labelInjuries,
-        "Les\xF5"
-        "es",
-        textHistoryInjuries, 80);
+  place(labelRedCards, "Cartões vermelhos"_cp, textHistoryRedCards, 60);
+  place(labelInjuries, "Lesões"_cp, textHistoryInjuries, 80);
   for (Label* value :
        {&textHistoryGamesPlayed, &textHistoryGoals, &textHistoryRedCards, &textHistoryInjuries})
     value->SetAlignment(TAlignment::taRightJustify);
@@ -135,17 +130,17 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
     }
     buttonTop += kButtonHeight + 6;
   };
-  balanceBtn.SetCaption("Balan\xE7o");
-  calendarBtn.SetCaption("Calend\xE1rio");
+  balanceBtn.SetCaption("Balanço"_cp);
+  calendarBtn.SetCaption("Calendário"_cp);
   findBtn.SetCaption("Procurar");
   findBtn.SetHint("Procurar jogadores");
   placeRow({&balanceBtn, &calendarBtn, &findBtn});
   buyBtn.SetCaption("Comprar");
-  loanBtn.SetCaption("Empr\xE9stimo");
+  loanBtn.SetCaption("Empréstimo"_cp);
   placeRow({&buyBtn, &loanBtn});
   SpeedButtonObserved.SetCaption("Observado");
   observedPlayersBtn.SetCaption("Lista");
-  observedPlayersBtn.SetHint("Lista de jogadores sob observa\xE7\xE3o");
+  observedPlayersBtn.SetHint("Lista de jogadores sob observação"_cp);
   placeRow({&SpeedButtonObserved, &observedPlayersBtn});
   OKBtn.SetCaption("Fechar");
   OKBtn.SetDefault(true);
@@ -311,7 +306,7 @@ void TPlantelDlg::UpdateBuyBtn() {
   buyBtn.SetEnabled(mayBuy);
   textDesiredSalary.SetVisible(mayBuy);
   if (!mayBuy) return;
-  textDesiredSalary.SetCaption("Sal\xE1rio pretendido:\n" +
+  textDesiredSalary.SetCaption("Salário pretendido:\n"_cp +
                                std::to_string(WageDemand(viewer_->PriceIndex, *SelectedPlayer)) +
                                Game().CurrentCurrency.Suffix);
 }
@@ -377,7 +372,7 @@ void TPlantelDlg::balanceBtnClick() {
 }
 
 void TPlantelDlg::calendarBtnClick() {
-  Ui().ShowObjectList("Calend\xE1rio", 0, 0, 0, *shown_->Calendar);
+  Ui().ShowObjectList("Calendário"_cp, 0, 0, 0, *shown_->Calendar);
   OKBtn.SetFocus();
 }
 

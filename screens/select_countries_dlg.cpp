@@ -6,6 +6,7 @@
 #include "foundation/country_flag.h"
 #include "league/new_game.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/event.h"
 #include "platform/random.h"
 
@@ -23,7 +24,7 @@ constexpr int kRight = kMargin + kListWidth + 16;
 std::unique_ptr<TselectCountriesDlg> selectCountriesDlg;
 
 TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
-  SetCaption("Selec\xE7\xE3o de Pa\xEDses");
+  SetCaption("Selecção de Países"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
   SetBorderIcons(0);
   SetPosition(TPosition::poScreenCenter);
@@ -44,8 +45,8 @@ TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
     DrawCountry(index, rect, state);
   };
 
-  const char* captions[] = {"Equipas existentes", "Equipas seleccionadas", "Pa\xEDses existentes",
-                            "Pa\xEDses seleccionados"};
+  const char* captions[] = {"Equipas existentes", "Equipas seleccionadas", "Países existentes"_cp,
+                            "Países seleccionados"_cp};
   Label* names[] = {&Label1, &Label2, &Label3, &Label4};
   Label* counts[] = {&textAvailableTeams, &textSelectedTeams, &textAvailableCountries,
                      &textSelectedCountries};
@@ -91,10 +92,10 @@ bool TselectCountriesDlg::Run() {
   labelWarning.SetCaption("");
   if (Selection.AvailableTeams >= kMinClubs)
     labelSelect.SetCaption(
-        "Seleccione os pa\xEDses com que pretende jogar, de modo a totalizar pelo menos " +
+        "Seleccione os países com que pretende jogar, de modo a totalizar pelo menos "_cp +
         minimum + " equipas.");
   else
-    labelWarning.SetCaption("S\xE3o necess\xE1rias " + minimum + " equipas para poder jogar.\n" +
+    labelWarning.SetCaption("São necessárias "_cp + minimum + " equipas para poder jogar.\n" +
                             "Verifique a directoria EQUIPAS ou utilize o Editor de Equipas "
                             "para criar mais equipas.");
   textSelectedTeams.SetCaption("0");
@@ -130,9 +131,9 @@ void TselectCountriesDlg::ShowSelection() {
   if (Selection.SelectedTeams <= kMaxClubs)
     labelWarning.SetCaption("");
   else
-    labelWarning.SetCaption("O Torvalo s\xF3 comporta " + std::to_string(kMaxClubs) +
-                            " equipas.\nAlgumas das equipas dos pa\xEDses seleccionados n\xE3o "
-                            "far\xE3o parte deste jogo.");
+    labelWarning.SetCaption("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) +
+                            " equipas.\nAlgumas das equipas dos países seleccionados não "
+                            "farão parte deste jogo."_cp);
 }
 
 void TselectCountriesDlg::OKBtnClick() {

@@ -10,6 +10,7 @@
 #include "league/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -34,8 +35,8 @@ bool IsSavedGame(const std::string& name) {
 // first save replaces the old game.
 bool MayReplaceSavedGame(const std::string& name) {
   if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
-  const std::string text = "J\xE1 existe um jogo gravado com o nome " + name +
-                           ".\nDeseja substitu\xED-lo pelo novo jogo?";
+  const std::string text = "Já existe um jogo gravado com o nome "_cp + name +
+                           ".\nDeseja substituí-lo pelo novo jogo?"_cp;
   return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
          mrYes;
 }
@@ -52,10 +53,7 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   Font() = TFont("Arial", 13, true);
   Font().SetColor(clYellow);
 
-  RadioNewGame.SetCaption(
-      "Quero come\xE7"
-      "ar um jogo do in\xED"
-      "cio");
+  RadioNewGame.SetCaption("Quero começar um jogo do início"_cp);
   RadioNewGame.SetBounds(kMargin, kMargin, 300, 20);
   RadioNewGame.OnClick = [this] { RadioNewGameClick(); };
   Label1.SetCaption("Nome do ficheiro (8 letras):");
@@ -67,7 +65,7 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   textGameName.Font().SetColor(clBlack);
   textGameName.OnChange = [this] { textGameNameChange(); };
   textGameName.OnClick = [this] { RadioNewGameClick(); };
-  labelWarning.SetCaption("Nome do ficheiro inv\xE1lido");
+  labelWarning.SetCaption("Nome do ficheiro inválido"_cp);
   labelWarning.SetColor(clWhite);
   labelWarning.Font().SetColor(clRed);
   labelWarning.SetBounds(220, 64, 180, 16);

@@ -8,6 +8,7 @@
 #include "editor/team_listing.h"
 #include "editor_test_support.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(TeamFileNames, OnlyOneToEightCapitalsAndDigitsMayBecomeAFileName) {
                                          {"AB CD", false},
                                          {"../EQ", false},
                                          {"A.B", false},
-                                         {"\xC9VORA", false}}) {
+                                         {"ÉVORA"_cp, false}}) {
     EXPECT_EQ(IsValidTeamFileName(c.name), c.valid) << c.name;
   }
 }

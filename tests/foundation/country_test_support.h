@@ -16,6 +16,7 @@
 #include "foundation/nationality.h"
 #include "foundation/settings.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/temp_folder.h"
@@ -66,10 +67,8 @@ inline void WriteListFile(const std::string& path, const std::vector<std::string
 // POR, FRA; PLOP: POR, BRA, ANG) in a data folder.
 inline void WriteCountryLists(const TempFolder& folder) {
   MakeFolder(folder / "CTRGROUP");
-  WriteListFile(folder / "country.txe",
-                {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
-                 "FRA Fran\xE7"
-                 "a"});
+  WriteListFile(folder / "country.txe", {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil",
+                                         "ANG Angola", "FRA França"_cp});
   WriteListFile(folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
   WriteListFile(folder / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
 }

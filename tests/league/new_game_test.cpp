@@ -19,6 +19,7 @@
 #include "league/referee.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -254,9 +255,9 @@ TEST_F(GeneratedNewGame, ThirtyFourClubsNeedEighteenReferees) {
     EXPECT_EQ(ClubsIn(4), 2);
     const bool enough = referees == 18;
     EXPECT_EQ(Game().QuitGame, enough ? 0 : 1);
-    EXPECT_EQ(ui.errors, enough ? std::vector<std::string>{}
-                                : std::vector<std::string>{
-                                      "N\xE3o h\xE1 \xE1rbitros suficientes (referee.txe)"});
+    EXPECT_EQ(ui.errors,
+              enough ? std::vector<std::string>{}
+                     : std::vector<std::string>{"Não há árbitros suficientes (referee.txe)"_cp});
   }
 }
 
@@ -302,8 +303,7 @@ TEST_F(GeneratedNewGame, ALeagueOutside34To128ClubsDoesNotStart) {
   BuildNewGame();
   EXPECT_EQ(Game().AllTeams.Count(), 33);
   EXPECT_EQ(Game().QuitGame, 1);
-  EXPECT_EQ(ui.errors,
-            std::vector<std::string>{"S\xE3o necess\xE1rias 34 equipas para poder jogar."});
+  EXPECT_EQ(ui.errors, std::vector<std::string>{"São necessárias 34 equipas para poder jogar."_cp});
 }
 
 TEST_F(GeneratedNewGame, AnUnreadableRefereeListAbortsTheStartBeforeAnyClub) {

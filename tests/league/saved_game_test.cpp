@@ -20,6 +20,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -332,7 +333,7 @@ TEST_F(SmallGameSave, RefusedLoadLeavesTheRunningGame) {
 TEST_F(SmallGameSave, UnsafeNamesAreRefused) {
   TTeam* club = Game().AllTeams.Teams(0);
   const TGame match(LeagueGame, club, Game().AllTeams.Teams(1), "Jogo", 0.0L);
-  for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "Jo\xE3o"}) {
+  for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "João"_cp}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(IsValidSavedGameName(name));
     Game().SavedGameName = name;

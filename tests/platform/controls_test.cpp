@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/caption_contrast.h"
 #include "platform/check_box.h"
+#include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/image.h"
@@ -25,8 +26,8 @@ TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
     const char* typed;
     const char* expected;
   };
-  for (const Case& c : {Case{8, TEditCharCase::ecUpperCase, false, "jo\xE3o silva", "JO\xC3O SIL"},
-                        Case{0, TEditCharCase::ecNormal, false, "Jo\xE3o", "Jo\xE3o"},
+  for (const Case& c : {Case{8, TEditCharCase::ecUpperCase, false, "joão silva"_cp, "JOÃO SIL"_cp},
+                        Case{0, TEditCharCase::ecNormal, false, "João"_cp, "João"_cp},
                         Case{5, TEditCharCase::ecNormal, true, "abc", "ab"}}) {
     SCOPED_TRACE(c.typed);
     Form form("selectGameDlg");
@@ -126,7 +127,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   title.SetBounds(10, 8, 0, 0);
   title.Font() = TFont("Arial", 20, true);
   title.Font().SetColor(clNavy);
-  title.SetCaption("Torvalo 98 \x96 S\xE9rie");
+  title.SetCaption("Torvalo 98 – Série"_cp);
   Edit edit(form, "textGameName2");
   edit.SetBounds(10, 44, 120, 22);
   edit.SetText("ALVORADA");
@@ -137,14 +138,10 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   spin.SetValue(900);  // beyond the maximum: kept to it
   GroupBox group(form, "groupBoxSubstitution");
   group.SetBounds(10, 76, 200, 80);
-  group.SetCaption(
-      "Substitui\xE7\xF5"
-      "es");
+  group.SetCaption("Substituições"_cp);
   RadioButton first(group, "RadioNewGame");
   first.SetBounds(10, 20, 180, 20);
-  first.SetCaption(
-      "Quero come\xE7"
-      "ar um jogo");
+  first.SetCaption("Quero começar um jogo"_cp);
   first.SetChecked(true);
   CheckBox box(group, "checkSound");
   box.SetBounds(10, 48, 180, 20);

@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -104,7 +105,7 @@ TEST(MessageBox, AnswersTheButtonPressedAndAQuestionNeedsAnAnswer) {
       EXPECT_EQ(step, c.buttons == MessageButtons::YesNo ? 3 : 1);
     }
     if (c.buttons == MessageButtons::YesNo) {
-      EXPECT_EQ(captions, "Sim;N\xE3o;");
+      EXPECT_EQ(captions, "Sim;Não;"_cp);
     }
     if (c.buttons == MessageButtons::OkCancel) {
       EXPECT_EQ(captions, "OK;Cancelar;");
