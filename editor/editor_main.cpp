@@ -10,13 +10,13 @@
 #include "editor/save_team_dlg.h"
 #include "editor/set_team_name_dlg.h"
 #include "editor/team_color_dlg.h"
-#include "editor/team_file_names.h"
 #include "editor/team_skill_dlg.h"
 #include "editor/transfer_player_dlg.h"
 #include "foundation/about_dlg.h"
 #include "foundation/cant_save_team_dlg.h"
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "foundation/formatted_item.h"
 #include "foundation/old_team_formats.h"
 #include "foundation/set_country_dlg.h"
@@ -283,7 +283,7 @@ bool TEditor_Main::CloseTeam() {
 
 bool TEditor_Main::SaveTeam(const std::string& path) {
   try {
-    MakeFolder(TeamFolder());
+    MakeFolder(TeamFolderPath());
     BinaryFile file = BinaryFile::CreateWrite(path);
     session_.CurrentTeam()->SaveToFile(file);
     file.Commit();

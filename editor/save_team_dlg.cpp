@@ -1,6 +1,7 @@
 #include "editor/save_team_dlg.h"
 
 #include "editor/team_file_names.h"
+#include "foundation/data_folder.h"
 #include "foundation/utilities.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
@@ -14,7 +15,6 @@ constexpr int kEditWidth = 120;
 constexpr int kEditHeight = 22;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-constexpr int kMaxFileNameLength = 8;
 }  // namespace
 
 std::unique_ptr<TSaveTeamDlg> SaveTeamDlg;
@@ -30,7 +30,7 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   Label1.SetLeft(kMargin);
   Label1.SetTop(38);
   teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
-  teamFilename.SetMaxLength(kMaxFileNameLength);
+  teamFilename.SetMaxLength(static_cast<int>(kFileNameLength));
   teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);
   labelWarning.SetCaption("Nome do ficheiro inválido"_cp);
   labelWarning.SetColor(clWhite);
@@ -85,14 +85,14 @@ void TSaveTeamDlg::OKBtnClick() {
     return;
   }
   const std::string name = teamFilename.Text();
-  if (!IsValidTeamFileName(name)) {
+  if (!IsPlainFileName(name)) {
     Beep();
     labelWarning.SetVisible(true);
     teamFilename.SetFocus();
     teamFilename.SelectAll();
     return;
   }
-  const std::string path = TeamFilePathFor(name);
+  const std::string path = TeamFilePath(name);
   if (!MayReplace(path)) return;
   chosenFile_ = path;
   answer_ = kSaveAnswerSave;

@@ -2,6 +2,7 @@
 
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "foundation/input_dlg.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/team_file_records.h"
 #include "league/coach.h"
@@ -49,10 +50,8 @@ void ReportUnreadableTeam(const FileError& error) {
 // read is told and left out.
 std::vector<TeamFileEntry> ReadTeamAttributes() {
   std::vector<TeamFileEntry> entries;
-  const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS");
-  if (!folder) return entries;
-  for (const std::string& name : ListFolder(*folder, "*.tvt")) {
-    TeamFileEntry entry{JoinPath(*folder, name), {}};
+  for (const std::string& path : TeamFilePaths()) {
+    TeamFileEntry entry{path, {}};
     try {
       BinaryFile file = BinaryFile::OpenRead(entry.path, kMaxTeamFileSize);
       entry.attr.LoadFromFile(file);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/coded_string.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "league/coach.h"
 #include "league/division.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 8;
 constexpr std::int16_t kRounds = 14;
 // Object ids are 16-bit, so a game holds fewer than 32768 objects, and no
 // object's record with its limited history reaches 2 KB.
@@ -46,7 +46,7 @@ void Written(bool ok, const BinaryFile& file) {
   if (!ok) throw WriteError(file.Path());
 }
 
-std::string SavedGamesFolder() { return DataPath(DataDirectory, "JOGOS"); }
+std::string SavedGamesFolder() { return DataFilePath(kSavedGameFolder); }
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string text;
@@ -177,30 +177,23 @@ void WriteSavedGameFile(const std::string& path) {
 
 }  // namespace
 
-bool IsValidSavedGameName(std::string_view name) {
-  return !name.empty() && name.size() <= kMaxNameLength &&
-         std::all_of(name.begin(), name.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-         });
-}
-
 std::string SavedGamePath(std::string_view name) {
-  if (!IsValidSavedGameName(name))
+  if (!IsPlainFileName(name))
     throw FileError("Nome de jogo gravado inválido: \""_cp + std::string(name) + "\"");
-  return DataPath(SavedGamesFolder(), std::string(name) + ".t98");
+  return DataPath(SavedGamesFolder(), std::string(name) + kSavedGameExtension);
 }
 
 std::vector<std::string> ListSavedGames() {
   std::vector<std::string> names;
-  for (const std::string& file : ListFolder(SavedGamesFolder(), "*.t98")) {
-    const std::string name = file.substr(0, file.size() - 4);
-    if (IsValidSavedGameName(name)) names.push_back(name);
+  for (const std::string& file : FilesWithExtension(SavedGamesFolder(), kSavedGameExtension)) {
+    const std::string name = file.substr(0, file.rfind('.'));
+    if (IsPlainFileName(name)) names.push_back(name);
   }
   return names;
 }
 
 std::optional<std::string> ReadSavedGameDescription(std::string_view name) {
-  if (!IsValidSavedGameName(name)) return std::nullopt;
+  if (!IsPlainFileName(name)) return std::nullopt;
   try {
     BinaryFile file =
         BinaryFile::OpenHead(SavedGamePath(name), kDescriptionSize, kMaxSavedGameSize);

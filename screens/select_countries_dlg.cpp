@@ -4,6 +4,7 @@
 
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "league/new_game.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
@@ -96,8 +97,8 @@ bool TselectCountriesDlg::Run() {
         minimum + " equipas.");
   else
     labelWarning.SetCaption("São necessárias "_cp + minimum + " equipas para poder jogar.\n" +
-                            "Verifique a directoria EQUIPAS ou utilize o Editor de Equipas "
-                            "para criar mais equipas.");
+                            "Verifique a directoria " + kTeamFolder +
+                            " ou utilize o Editor de Equipas para criar mais equipas.");
   textSelectedTeams.SetCaption("0");
   textSelectedCountries.SetCaption("0");
   OKBtn.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/wait_dlg.h"
 #include "league/saved_game.h"
@@ -22,7 +23,6 @@ constexpr int kClientHeight = 330;
 constexpr int kMargin = 12;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 25;
-constexpr int kMaxTypedName = 8;
 // Files shorter than one record cannot be a saved game: a new game that was
 // named but never saved leaves such a file.
 constexpr std::size_t kMinSavedGameSize = 128;
@@ -34,7 +34,7 @@ bool IsSavedGame(const std::string& name) {
 // A new game takes the name of a saved game only when the person agrees: its
 // first save replaces the old game.
 bool MayReplaceSavedGame(const std::string& name) {
-  if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
+  if (!IsPlainFileName(name) || !IsSavedGame(name)) return true;
   const std::string text = "Já existe um jogo gravado com o nome "_cp + name +
                            ".\nDeseja substituí-lo pelo novo jogo?"_cp;
   return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
@@ -60,7 +60,7 @@ TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
   Label1.SetBounds(kMargin + 20, 40, 180, 16);
   textGameName.SetBounds(220, 37, 110, 22);
   textGameName.SetCharCase(TEditCharCase::ecUpperCase);
-  textGameName.SetMaxLength(kMaxTypedName);
+  textGameName.SetMaxLength(static_cast<int>(kFileNameLength));
   textGameName.SetHint("Nome do ficheiro para gravar o novo jogo");
   textGameName.Font().SetColor(clBlack);
   textGameName.OnChange = [this] { textGameNameChange(); };
@@ -179,7 +179,7 @@ void TselectGameDlg::textGameNameChange() {
 }
 
 bool TselectGameDlg::CanCreateGame(const std::string& name) {
-  if (!IsValidSavedGameName(name)) return false;
+  if (!IsPlainFileName(name)) return false;
   const std::string path = SavedGamePath(name);
   if (FileExists(path)) return true;
   return BinaryFile::CreateWrite(path).TryCommit();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "foundation/team_file.h"
 #include "foundation/team_file_records.h"
 #include "league/coach.h"
+#include "league/country_selection.h"
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -290,20 +292,17 @@ inline TTeam* MakeClub(const std::string& shortName, const std::string& country 
   return club;
 }
 
-// Selects Portugal alone for a new game, with as many teams as the data
-// folder has Portuguese team files.
-inline void SelectPortugueseTeamFiles() {
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  TCountry& portugal = *FindCountry(FindBy::Code, "POR");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++portugal.TeamCount;
-  }
-  for (int i = 0; i < Countries->Count(); ++i)
-    Countries->Country(i)->Selected = Countries->Country(i) == &portugal;
+// Chooses the countries of `codes` for a new game (every country with team
+// files when none is given), each with all its files, as the country choice
+// does.
+inline void SelectTeamFilesOf(const std::set<std::string>& codes) {
+  TCountrySelection selection;
+  for (TCountry* country : selection.CountTeamFiles())
+    if (codes.empty() || codes.contains(country->Code.str())) selection.Toggle(*country);
 }
+
+// Portugal alone, with as many teams as the data folder has Portuguese files.
+inline void SelectPortugueseTeamFiles() { SelectTeamFilesOf({"POR"}); }
 
 // The bytes `save` writes.
 template <class Save>

@@ -29,22 +29,6 @@ constexpr int kEuros = 1;
 
 int ClubsIn(int division) { return Game().Divisions->Divisions(division)->Teams.Count(); }
 
-// The counts the country selection leaves: every team file counted for its
-// country, and the countries given selected.
-void SelectCountries(const std::set<std::string>& codes) {
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (TCountry* country = FindCountry(FindBy::Code, attr.Country.str())) ++country->TeamCount;
-  }
-  for (int i = 0; i < Countries->Count(); ++i) {
-    TCountry& country = *Countries->Country(i);
-    country.Selected = codes.empty() || codes.contains(country.Code.str());
-  }
-}
-
 int SelectedQuota() {
   int quota = 0;
   for (int i = 0; i < Countries->Count(); ++i)
@@ -141,7 +125,7 @@ class DefaultDataNewGame : public LeagueTest {
 };
 
 TEST_F(DefaultDataNewGame, PortugalAloneGivesEveryPortugueseClub) {
-  SelectCountries({"POR"});
+  SelectTeamFilesOf({"POR"});
   const int quota = SelectedQuota();
   ASSERT_GE(quota, 34);
   ASSERT_LE(quota, 128);
@@ -153,7 +137,7 @@ TEST_F(DefaultDataNewGame, PortugalAloneGivesEveryPortugueseClub) {
 }
 
 TEST_F(DefaultDataNewGame, AllCountriesTrimmedTo128) {
-  SelectCountries({});
+  SelectTeamFilesOf({});
   ASSERT_GT(SelectedQuota(), 128);
   TrimQuotasTo(128);
   BuildNewGame();
@@ -162,7 +146,7 @@ TEST_F(DefaultDataNewGame, AllCountriesTrimmedTo128) {
 }
 
 TEST_F(DefaultDataNewGame, HumanCoachesTakeDifferentClubsAmongTheFourthDivisionsLastSix) {
-  SelectCountries({"POR"});
+  SelectTeamFilesOf({"POR"});
   BuildNewGame();
   ASSERT_EQ(Game().QuitGame, 0);
   const TDivision& fourth = *Game().Divisions->Divisions(3);

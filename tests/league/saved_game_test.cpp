@@ -1,4 +1,5 @@
 #include "league/saved_game.h"
+#include "foundation/data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -335,14 +336,14 @@ TEST_F(SmallGameSave, UnsafeNamesAreRefused) {
   const TGame match(LeagueGame, club, Game().AllTeams.Teams(1), "Jogo", 0.0L);
   for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "João"_cp}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(IsValidSavedGameName(name));
+    EXPECT_FALSE(IsPlainFileName(name));
     Game().SavedGameName = name;
     EXPECT_THROW(SaveGame(*club, match), FileError);
     EXPECT_THROW(LoadSavedGame(name), FileError);
   }
   EXPECT_TRUE(ListFolder(SaveFolder(), "*").empty());
   EXPECT_TRUE(ListFolder(countries.folder.Path(), "*.t98").empty());
-  for (const char* name : {"A", "Jogo1998", "z9"}) EXPECT_TRUE(IsValidSavedGameName(name)) << name;
+  for (const char* name : {"A", "Jogo1998", "z9"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
 }
 
 TEST(SavedGameDescription, NamesTheHumanCoachesThenTheDateAndTime) {
