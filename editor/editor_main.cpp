@@ -25,6 +25,7 @@
 #include "foundation/utilities.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -66,7 +67,7 @@ bool RunColorDlg(TEditorTeam& team) { return TeamColorDlg->Run(team.Attr); }
 bool RunSkillDlg(TEditorTeam& team) { return TeamSkillDlg->Run(team.Attr); }
 bool RunCoachDlg(TEditorTeam& team) { return CoachNameDlg->Run(team.Coach.Attr); }
 
-void ShowOpenError() { MessageBox("Erro a abrir o ficheiro", "Erro", MessageIcon::Error); }
+void ShowOpenError() { ShowError(ErrorMessage::Program("Erro a abrir o ficheiro")); }
 
 // Passes the checks for saving, or lists the reasons why not.
 bool CheckTeam(TEditorTeam& team) {
@@ -289,7 +290,7 @@ bool TEditor_Main::SaveTeam(const std::string& path) {
     file.Commit();
     return true;
   } catch (const FileError&) {
-    MessageBox("Erro a abrir o ficheiro " + Utf8ToCp1252(path), "Erro", MessageIcon::Error);
+    ShowError(ErrorMessage::Program("Erro a abrir o ficheiro " + Utf8ToCp1252(path)));
     return false;
   }
 }
@@ -412,7 +413,7 @@ void TEditor_Main::OpenOldestDestination() {
   const std::string text = "A equipa " + oldest.ToTeam.str() + " não foi encontrada.\n"_cp +
                            "Deseja cancelar a transferência de "_cp +
                            oldest.Player->Attr.DisplayName() + "?";
-  if (MessageBox(text, "Erro", MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
+  if (MessageBox(text, kErrorCaption, MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
     session_.CancelOldestTransfer();
 }
 

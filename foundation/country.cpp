@@ -5,7 +5,7 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/data_folder.h"
-#include "foundation/message_sink.h"
+#include "foundation/file_reports.h"
 #include "foundation/settings.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"

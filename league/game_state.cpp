@@ -26,7 +26,7 @@ bool SquadHoldsPlayerId(const TTeam& team, std::int32_t id) {
 GameState& Game() { return *RunningGame(); }
 
 std::unique_ptr<GameState> ReplaceGame(std::unique_ptr<GameState> game) {
-  if (!game) throw std::invalid_argument("ReplaceGame: no game");
+  if (!game) throw std::invalid_argument("Falta o jogo que substitui o jogo em curso");
   std::swap(game, RunningGame());
   return game;
 }

@@ -24,6 +24,7 @@
 #include "league/transfers.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -42,9 +43,7 @@ struct TeamFileEntry {
   TTeamAttr attr;
 };
 
-void ReportUnreadableTeam(const FileError& error) {
-  Ui().ShowError(std::string(error.what()) + ".");
-}
+void ReportUnreadableTeam(const FileError& error) { Ui().ShowError(ErrorMessage::RunTime(error)); }
 
 // Every team file's attributes, read once; a file whose attributes cannot be
 // read is told and left out.
@@ -90,12 +89,13 @@ std::int32_t CurrentYear() {
 bool LeagueSizeIsPlayable() {
   const int clubs = Game().AllTeams.Count();
   if (clubs < kMinClubs) {
-    Ui().ShowError("São necessárias "_cp + std::to_string(kMinClubs) +
-                   " equipas para poder jogar.");
+    Ui().ShowError(ErrorMessage::Program("São necessárias "_cp + std::to_string(kMinClubs) +
+                                         " equipas para poder jogar"));
     return false;
   }
   if (clubs > kMaxClubs) {
-    Ui().ShowError("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) + " equipas.");
+    Ui().ShowError(ErrorMessage::Program("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) +
+                                         " equipas"));
     return false;
   }
   return true;
@@ -104,7 +104,7 @@ bool LeagueSizeIsPlayable() {
 // Every match of a day needs its own referee.
 bool EnoughReferees() {
   if (Game().Referees->Count() >= Game().AllTeams.Count() / 2 + 1) return true;
-  Ui().ShowError("Não há árbitros suficientes (referee.txe)"_cp);
+  Ui().ShowError(ErrorMessage::Program("Não há árbitros suficientes (referee.txe)"_cp));
   return false;
 }
 

@@ -217,7 +217,7 @@ void TTeam::NewSeason(TDivision& division, TTeam* ownHandle, bool inLeague) {
   }
   const int index = division.Teams.IndexOf(ownHandle);
   if (index < 0 || index >= kClubsPerDivision)
-    throw std::out_of_range("NewSeason: the club has no place in its division");
+    throw std::out_of_range("A equipa não tem lugar na sua divisão"_cp);
   RoundSlots = RoundSlotTable[static_cast<std::size_t>(index)];
   BuildCalendar(index, division.Teams);
 }

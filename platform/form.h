@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/cp1252.h"
 
 class Surface;
 
@@ -117,7 +118,8 @@ class Form : public Control {
   template <typename T>
   T& Find(const std::string& name) const {
     T* found = dynamic_cast<T*>(FindControl(name));
-    if (found == nullptr) throw std::logic_error("no control " + name + " on " + Name());
+    if (found == nullptr)
+      throw std::logic_error("A janela " + Name() + " não tem o controlo "_cp + name);
     return *found;
   }
   Control* ActiveControl() const;

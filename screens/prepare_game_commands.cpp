@@ -1,4 +1,5 @@
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "screens/prepare_game_dlg.h"
 
 #include <optional>
@@ -226,7 +227,7 @@ void TprepareGameDlg::sellBtnClick() {
   if (player == nullptr) return;
   const std::optional<std::int32_t> price = ParseSalePrice(textSellPrice.Text());
   if (!price) {
-    MessageBox(kBadPrice, "Erro", MessageIcon::Warning);
+    ShowError(ErrorMessage::Program(kBadPrice));
     textSellPrice.SetFocus();
     return;
   }

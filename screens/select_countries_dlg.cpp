@@ -8,6 +8,7 @@
 #include "league/new_game.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/event.h"
 #include "platform/random.h"
 
@@ -85,7 +86,7 @@ bool TselectCountriesDlg::Run() {
   ListBoxOfCountries.Items().Clear();
   for (TCountry* country : Selection.CountTeamFiles())
     ListBoxOfCountries.Items().Add(country->Name.str());
-  ShowErrorBox(Selection.RefusedFiles);
+  if (!Selection.RefusedFiles.empty()) ShowError(ErrorMessage::RunTime(Selection.RefusedFiles));
   textAvailableTeams.SetCaption(std::to_string(Selection.AvailableTeams));
   textAvailableCountries.SetCaption(std::to_string(Selection.AvailableCountries));
   const std::string minimum = std::to_string(kMinClubs);

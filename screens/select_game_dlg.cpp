@@ -12,6 +12,7 @@
 #include "platform/binary_file.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -135,7 +136,7 @@ void TselectGameDlg::ListSavedGames() {
       unreadable.emplace_back(ReadError(SavedGamePath(game)).what());
     }
   }
-  ShowErrorBox(unreadable);
+  if (!unreadable.empty()) ShowError(ErrorMessage::RunTime(unreadable));
   const bool any = ListBoxGames.Items().Count() > 0;
   RadioContinueGame.SetEnabled(any);
   ListBoxGames.SetEnabled(any);

@@ -270,7 +270,7 @@ TEST_F(EditorTest, AFailedSaveKeepsTheOldFileAndTheTeamOpenAndChanged) {
                         {"MessageBox", [&](Form& box) {
                            limit.reset();
                            EXPECT_EQ(box.Caption(), "Erro");
-                           EXPECT_EQ(MessageOf(box), "Erro a abrir o ficheiro " + path);
+                           EXPECT_EQ(MessageOf(box), "Erro a abrir o ficheiro " + path + ".");
                            box.Find<Button>("OKBtn").Click();
                          }}});
     Main().NovaequipaClick();  // stops: the team could not be saved

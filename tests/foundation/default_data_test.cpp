@@ -19,13 +19,13 @@
 #include "foundation/country_test_support.h"
 #include "foundation/data_folder.h"
 #include "foundation/editor_team.h"
-#include "foundation/message_sink.h"
 #include "foundation/nationality.h"
 #include "foundation/player_filters.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "platform/binary_file.h"
 #include "platform/bitmap.h"
+#include "platform/error_message.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 #include "platform/text.h"
@@ -56,7 +56,7 @@ class DefaultDataTest : public testing::Test {
     savedStartAborted_ = StartAborted;
     StartAborted = false;
     DataDirectory = kDataFolder;
-    SetMessageSink(&messages_);
+    SetErrorSink(&messages_);
     SetUnknownCountryResolver(&noQuestions_);
     LoadCountries();
   }
@@ -65,7 +65,7 @@ class DefaultDataTest : public testing::Test {
     EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front().first;
     EXPECT_TRUE(noQuestions_.asked.empty()) << "asked about " << noQuestions_.asked.front().first;
     SetUnknownCountryResolver(nullptr);
-    SetMessageSink(nullptr);
+    SetErrorSink(nullptr);
     PlopCountries = std::move(savedPlop_);
     BosmanCountries = std::move(savedBosman_);
     Countries = std::move(savedCountries_);

@@ -32,6 +32,7 @@
 #include "league/shoot_out.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -107,7 +108,7 @@ class ScriptedUi : public HeadlessUi {
   }
   void CloseProgress() override { ++progressCloses; }
   void Pause(std::int32_t tenths) override { pauses.push_back(tenths); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowError(const ErrorMessage& error) override { errors.push_back(error); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
 
@@ -129,7 +130,7 @@ class ScriptedUi : public HeadlessUi {
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
   std::vector<std::int32_t> pauses;  // in tenths of a second
-  std::vector<std::string> errors;
+  std::vector<ErrorMessage> errors;
   std::array<std::string, kHumanPlayers> humanNames;
   std::array<TTeam*, kHumanPlayers> humanClubs{};
   void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) override {
@@ -211,10 +212,14 @@ class ScriptedUi : public HeadlessUi {
 };
 
 // A fresh game with the countries of CountryWorld (Bosman: ESP, POR, FRA;
-// PLOP: POR, BRA, ANG) and the scripted windows; put back afterwards.
+// PLOP: POR, BRA, ANG) and the scripted windows; put back afterwards. Once
+// the countries are read, an error shows its box, as the person sees it.
 class LeagueTest : public testing::Test {
  protected:
-  LeagueTest() : previous_(ReplaceGame(std::make_unique<GameState>())) { SetGameUi(&ui); }
+  LeagueTest() : previous_(ReplaceGame(std::make_unique<GameState>())) {
+    SetGameUi(&ui);
+    SetErrorSink(nullptr);
+  }
   ~LeagueTest() override {
     SetGameUi(nullptr);
     ReplaceGame(std::move(previous_));

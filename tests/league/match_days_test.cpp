@@ -284,7 +284,7 @@ class BuiltLeague : public LeagueTest {
 };
 
 TEST_F(BuiltLeague, PlaysTheFourteenRoundsWithTheCupToItsFinal) {
-  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
   ASSERT_EQ(Game().AllTeams.Count(), kClubs);
   StartTheSeason();
   for (std::int16_t round = 1; round <= 14; ++round) {

@@ -93,7 +93,7 @@ class DefaultGameSave : public SavedGameTest {
 };
 
 TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
-  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
   ASSERT_NE(human, nullptr);
   ASSERT_NE(humanMatch, nullptr);
   const std::vector<std::uint8_t> before = SavedBytes();

@@ -67,7 +67,7 @@ void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.name; }
 class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedFileCase> {
  protected:
   GameFiles() {
-    SetMessageSink(nullptr);  // the person sees the real message boxes
+    SetErrorSink(nullptr);  // the person sees the real message boxes
     SetGameUi(&startUi);
     MakeFolder(Data("EQUIPAS"));
     MakeFolder(Data("JOGOS"));
@@ -238,7 +238,7 @@ const DamagedFileCase kCases[] = {
        AtomicWriteFile(files.Data("country.txe"), bytes);
        return files.Data("country.txe");
      },
-     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inválido"_cp),
+     {answer::Told([] { return std::string("country.txe."); }, "Ficheiro inválido"_cp),
       answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(Countries->Count(), 1) << "PORTUGAL alone"; }},
     {"TeamFilesTheGameRefusesAreToldAndNotCounted",

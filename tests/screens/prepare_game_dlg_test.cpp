@@ -391,7 +391,13 @@ TEST_F(PrepareGameTest, ASaleAcceptsOnlyAPriceOfDigitsAndMarksThePlayerTried) {
                   "Só pode tentar vender este jogador novamente no próximo jogo"_cp);
         dlg.Sairsemgravar1.Click();
       },
-      {{"MessageBox", PressOK}});
+      {{"MessageBox", [](Form& box) {
+          EXPECT_EQ(box.Caption(), "Erro");
+          EXPECT_EQ(
+              box.Find<Label>("Message").Caption(),
+              "O preço de venda tem de ser um número inteiro entre 0 e 999999 (milhares)."_cp);
+          PressOK(box);
+        }}});
   EXPECT_EQ(prepareUi.auctions.size(), 1u);
 }
 
