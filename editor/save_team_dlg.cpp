@@ -21,9 +21,6 @@ std::unique_ptr<TSaveTeamDlg> SaveTeamDlg;
 
 TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   SetCaption("Gravar Equipa");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
   saveTheTeam.SetCaption("Gravar a equipa");
   saveTheTeam.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 20);
   Label1.SetCaption("Nome do ficheiro (max. 8 letras)");
@@ -47,8 +44,7 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   CancelBtn.SetCancel(true);
   CancelBtn.SetBounds(kClientWidth - kButtonWidth - kMargin, buttonTop, kButtonWidth,
                       kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin, biSystemMenu);
 
   saveTheTeam.OnClick = [this] { UpdateControls(); };
   teamFilename.OnChange = [this] {

@@ -21,7 +21,6 @@ int GridIndexOf(std::int32_t color) {
 std::unique_ptr<TTeamColorDlg> TeamColorDlg;
 
 TTeamColorDlg::TTeamColorDlg() : TEditorDlg("TeamColorDlg", "Cor") {
-  SetBorderIcons(biSystemMenu);
   ColorMatrix.SetBounds(kMargin, kMargin, kGridSize, kGridSize);
   Example.SetAutoSize(false);
   Example.SetWordWrap(true);
@@ -31,7 +30,7 @@ TTeamColorDlg::TTeamColorDlg() : TEditorDlg("TeamColorDlg", "Cor") {
   Example.SetBounds(kExampleLeft, kMargin, kClientWidth - kExampleLeft - kMargin, 92);
   BitBtn1.SetCaption("Trocar");
   BitBtn1.SetBounds(kExampleLeft, 108, 75, 25);
-  PlaceButtons(kClientWidth, kMargin + kGridSize + 12);
+  PlaceButtons(kClientWidth, kMargin + kGridSize + 12, biSystemMenu);
   ColorMatrix.OnChange = [this] { UpdateControls(); };
   BitBtn1.OnClick = [this] { ChangeBtnClick(); };
 }

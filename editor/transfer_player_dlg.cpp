@@ -18,7 +18,6 @@ constexpr int kNameLeft = 64;
 std::unique_ptr<TtransferPlayerDlg> transferPlayerDlg;
 
 TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Transferir jogador") {
-  SetBorderIcons(biSystemMenu);
   const int width = kClientWidth - 2 * kMargin;
   Label1.SetCaption("Jogador");
   Label1.SetLeft(kMargin);
@@ -36,7 +35,7 @@ TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Tr
       "O jogador será colocado na sua nova equipa quando esta for aberta através do "
       "comando Abrir ou Próxima Equipa (menu Ficheiro)"_cp);
   Label3.SetBounds(kMargin, kListTop + kListHeight + kMargin, width, 44);
-  PlaceButtons(kClientWidth, Label3.Top() + Label3.Height() + kMargin);
+  PlaceButtons(kClientWidth, Label3.Top() + Label3.Height() + kMargin, biSystemMenu);
 }
 
 std::optional<TTeamRow> TtransferPlayerDlg::Run(const TPlayerAttr& player,

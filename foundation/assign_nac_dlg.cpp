@@ -24,9 +24,6 @@ std::unique_ptr<TassignNacDlg> assignNacDlg;
 
 TassignNacDlg::TassignNacDlg() : Form("assignNacDlg") {
   SetCaption("Abreviatura Inexistente");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
   textDescricao.SetAutoSize(false);
   textDescricao.SetWordWrap(true);
   textDescricao.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kDescriptionHeight);
@@ -45,8 +42,7 @@ TassignNacDlg::TassignNacDlg() : Form("assignNacDlg") {
   OKBtn.SetDefault(true);
   OKBtn.SetModalResult(mrOk);
   OKBtn.SetBounds(kClientWidth - kMargin - 75, buttonTop, 75, kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin);
 
   OnCloseQuery = [this](bool& canClose) { canClose = accepted_; };
   comboBoxOfCountries.OnChange = [this] { comboBoxOfCountriesChange(); };

@@ -15,9 +15,6 @@ std::unique_ptr<TCantSaveTeamDlg> CantSaveTeamDlg;
 
 TCantSaveTeamDlg::TCantSaveTeamDlg() : Form("CantSaveTeamDlg") {
   SetCaption("Erro");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
   Label1.SetBounds(kMargin, kMargin, 0, 0);
   Label1.SetCaption("Não se pode gravar a equipa porque:"_cp);
   listOfReasons.SetBounds(kMargin, kListTop, kClientWidth - 2 * kMargin, kListHeight);
@@ -26,8 +23,7 @@ TCantSaveTeamDlg::TCantSaveTeamDlg() : Form("CantSaveTeamDlg") {
   OKBtn.SetDefault(true);
   OKBtn.SetModalResult(mrOk);
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin);
 }
 
 void TCantSaveTeamDlg::Run(const std::vector<std::string>& reasons) {

@@ -18,8 +18,6 @@ std::unique_ptr<TSetCountryDlg> SetCountryDlg;
 
 TSetCountryDlg::TSetCountryDlg() : Form("SetCountryDlg") {
   SetCaption("País"_cp);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
   Label1.SetAutoSize(false);
   Label1.SetWordWrap(true);
   Label1.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 28);
@@ -38,8 +36,7 @@ TSetCountryDlg::TSetCountryDlg() : Form("SetCountryDlg") {
   CancelBtn.SetModalResult(mrCancel);
   CancelBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, buttonTop, kButtonWidth,
                       kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin, biSystemMenu);
 
   OnActivate = [this] { Start(); };
   countryList.OnChange = [this] { countryListChange(); };

@@ -111,9 +111,9 @@ void Form::RunCreate() {
   Fire(OnCreate);
 }
 
-void Form::SetDialogFrame(int clientWidth, int clientHeight) {
+void Form::SetDialogFrame(int clientWidth, int clientHeight, TBorderIcons icons) {
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
+  SetBorderIcons(icons);
   SetPosition(TPosition::poScreenCenter);
   SetClientWidth(clientWidth);
   SetClientHeight(clientHeight);

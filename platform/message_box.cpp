@@ -40,9 +40,6 @@ class MessageBoxForm : public Form {
                  MessageButtons buttons, TModalResult defaultButton)
       : Form("MessageBox"), icon_(icon), message_(*this, "Message") {
     SetCaption(caption);
-    SetBorderStyle(TBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetBorderIcons(buttons == MessageButtons::YesNo ? 0 : biSystemMenu);
     LayOut(text, buttons, defaultButton);
     OnPaint = [this] { DrawIcon(); };
     if (buttons == MessageButtons::YesNo) {
@@ -71,8 +68,9 @@ class MessageBoxForm : public Form {
     const int clientWidth =
         std::max({message_.Left() + message_.Width() + kMargin, buttonsWidth + 2 * kMargin, 180});
     const int buttonsTop = contentBottom + 2 * kMargin;
-    SetClientWidth(clientWidth);
-    SetClientHeight(buttonsTop + kButtonHeight + kMargin);
+    // Only an answer closes a question: it has no close box.
+    SetDialogFrame(clientWidth, buttonsTop + kButtonHeight + kMargin,
+                   buttons == MessageButtons::YesNo ? 0 : biSystemMenu);
     int left = (clientWidth - buttonsWidth) / 2;
     const TModalResult chosen = defaultButton == mrNone ? specs.front().result : defaultButton;
     for (const ButtonSpec& spec : specs) {

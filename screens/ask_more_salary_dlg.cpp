@@ -40,10 +40,7 @@ std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std:
 
 TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
   SetCaption("Salário"_cp);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, false);
 
   textCoachName.Font() = TFont("Arial", 15, true);

@@ -35,11 +35,7 @@ std::unique_ptr<TclassificationDlg> classificationDlg;
 
 TclassificationDlg::TclassificationDlg() : Form("classificationDlg") {
   SetCaption("Classificação"_cp);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, true);
 
   for (int n = 0; n < kDivisions; ++n) {

@@ -22,10 +22,7 @@ constexpr const char* kAuctionItems[] = {
 std::unique_ptr<TcoachOptionsDlg> coachOptionsDlg;
 
 TcoachOptionsDlg::TcoachOptionsDlg() : Form("coachOptionsDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, false);
 
   const int width = kClientWidth - 2 * kMargin;

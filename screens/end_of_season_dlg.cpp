@@ -73,11 +73,7 @@ std::unique_ptr<TEndOfSeasonDlg> EndOfSeasonDlg;
 TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
   SetCaption("Fim de Época"_cp);
   SetColor(clLime);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, true);
 
   PlaceWinner(Label1, textLeagueWinnerName, textLeagueWinnerTimes, Label7, textLeagueWinnerCoach,

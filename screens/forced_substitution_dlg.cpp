@@ -25,11 +25,8 @@ std::unique_ptr<TforcedSubstitutionDlg> forcedSubstitutionDlg;
 
 TforcedSubstitutionDlg::TforcedSubstitutionDlg() : Form("forcedSubstitutionDlg") {
   SetCaption("Lesão"_cp);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetDialogFrame(kClientWidth, kButtonTop + kButtonHeight + kMargin, biSystemMenu);
   Font() = TFont("MS Sans Serif", 11, true);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kButtonTop + kButtonHeight + kMargin);
 
   Label1.SetAutoSize(false);
   Label1.SetWordWrap(true);

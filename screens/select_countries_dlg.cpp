@@ -27,12 +27,8 @@ std::unique_ptr<TselectCountriesDlg> selectCountriesDlg;
 
 TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
   SetCaption("Selecção de Países"_cp);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
+  SetDialogFrame(kClientWidth, kClientHeight);
   SetColor(clGreen);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
   Font() = TFont("Arial", 13, true);
   Font().SetColor(clYellow);
 

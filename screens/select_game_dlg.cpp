@@ -46,11 +46,8 @@ bool MayReplaceSavedGame(const std::string& name) {
 std::unique_ptr<TselectGameDlg> selectGameDlg;
 
 TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
+  SetDialogFrame(kClientWidth, kClientHeight);
   SetColor(clGreen);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
   Font() = TFont("Arial", 13, true);
   Font().SetColor(clYellow);
 
@@ -105,7 +102,6 @@ bool TselectGameDlg::Run(std::string& name, std::size_t maxLen) {
   MayClose = false;
   ContinueGame = false;
   GameName.clear();
-  SetPosition(TPosition::poScreenCenter);
   OKBtn.SetEnabled(false);
   labelWarning.SetVisible(false);
   labelGameDescription.SetCaption("");

@@ -63,11 +63,9 @@ bool IsGoalkeeper(const TPlayer& player) { return player.Attr.Position == Goalke
 std::unique_ptr<TsubstitutionDlg> substitutionDlg;
 
 TsubstitutionDlg::TsubstitutionDlg() : Form("substitutionDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
+  // Run fits the height to the substitution area.
+  SetDialogFrame(kClientWidth, kGroupTop + kGroupHeight + kMargin);
   Font() = TFont("Arial", 11, true);
-  SetClientWidth(kClientWidth);
 
   ListBoxOfEvents.SetBorderStyle(TBorderStyle::bsNone);
   ListBoxOfEvents.SetBounds(kMargin, kMargin, kEventsWidth, kEventsHeight);
