@@ -9,6 +9,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league/top_scorers.h"
+#include "platform/caption_rows.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -28,6 +29,14 @@ constexpr int kButtonTop = kPrizesTop + 4 * kLineHeight + kMargin;
 constexpr int kClientHeight = kButtonTop + kButtonHeight + kMargin;
 // The report closes at the tick after this many.
 constexpr std::int16_t kTicksOpen = 10;
+constexpr CaptionRowLayout kCoachRow{.left = kMargin,
+                                     .valueLeft = kCoachLeft,
+                                     .right = kClientWidth - kMargin,
+                                     .height = kLineHeight};
+constexpr CaptionRowLayout kPrizeRows{.left = 2 * kMargin,
+                                      .valueLeft = kValueLeft,
+                                      .right = kClientWidth - kMargin,
+                                      .height = kLineHeight};
 
 std::string CoachName(const TTeam& club) {
   return club.Coach != nullptr ? club.Coach->Attr.Name.str() : std::string();
@@ -53,18 +62,7 @@ void PlaceWinner(Label& caption, Label& name, Label& times, Label& coachCaption,
   times.SetAlignment(TAlignment::taCenter);
   times.SetBounds(kMargin, top + kLineHeight + kNameHeight + 2, kClientWidth - 2 * kMargin,
                   kLineHeight);
-  const int coachTop = top + 2 * kLineHeight + kNameHeight + 4;
-  coachCaption.SetCaption("Treinador");
-  coachCaption.SetBounds(kMargin, coachTop, kCoachLeft - kMargin, kLineHeight);
-  coach.SetAutoSize(false);
-  coach.SetBounds(kCoachLeft, coachTop, kClientWidth - kCoachLeft - kMargin, kLineHeight);
-}
-
-void PlacePrize(Label& caption, Label& amount, const std::string& text, int top) {
-  caption.SetCaption(text);
-  caption.SetBounds(2 * kMargin, top, kValueLeft - 2 * kMargin, kLineHeight);
-  amount.SetAutoSize(false);
-  amount.SetBounds(kValueLeft, top, kClientWidth - kValueLeft - kMargin, kLineHeight);
+  kCoachRow.Place(top + 2 * kLineHeight + kNameHeight + 4, coachCaption, "Treinador", coach);
 }
 }  // namespace
 
@@ -87,9 +85,10 @@ TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
 
   Label3.SetCaption("Prémios"_cp);
   Label3.SetBounds(kMargin, kPrizesTop, kClientWidth - 2 * kMargin, kLineHeight);
-  PlacePrize(Label4, textPrizeLeagueWinner, "Vencedor do campeonato", kPrizesTop + kLineHeight);
-  PlacePrize(Label5, textPrizeCupWinner, "Vencedor da taça"_cp, kPrizesTop + 2 * kLineHeight);
-  PlacePrize(Label6, textPrizeBestScorer, "Melhor marcador", kPrizesTop + 3 * kLineHeight);
+  kPrizeRows.Place(kPrizesTop + kLineHeight, Label4, "Vencedor do campeonato",
+                   textPrizeLeagueWinner);
+  kPrizeRows.Place(kPrizesTop + 2 * kLineHeight, Label5, "Vencedor da taça"_cp, textPrizeCupWinner);
+  kPrizeRows.Place(kPrizesTop + 3 * kLineHeight, Label6, "Melhor marcador", textPrizeBestScorer);
   for (Label* label :
        {&Label1, &textLeagueWinnerTimes, &Label7, &textLeagueWinnerCoach, &Label2,
         &textCupWinnerTimes, &Label8, &textCupWinnerCoach, &labelBestScorer, &Label3, &Label4,

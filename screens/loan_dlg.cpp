@@ -10,6 +10,7 @@
 #include "league/team.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/caption_rows.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -56,18 +57,16 @@ TloanDlg::TloanDlg() : Form("loanDlg") {
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
-  labelLoan.SetCaption("Capital em dívida"_cp);
-  labelInterest.SetCaption("Juro a pagar");
-  labelMoney.SetCaption("Dinheiro em caixa");
+  constexpr CaptionRowLayout kRows{.left = kMargin,
+                                   .valueLeft = kMargin + kCaptionWidth,
+                                   .right = kClientWidth - kMargin,
+                                   .height = kRowHeight};
   int top = kMargin;
-  for (auto [caption, value] :
-       {std::pair{&labelLoan, &textLoan}, std::pair{&labelInterest, &textInterest},
-        std::pair{&labelMoney, &textMoney}}) {
+  for (auto [caption, text, value] : {std::tuple{&labelLoan, "Capital em dívida"_cp, &textLoan},
+                                      std::tuple{&labelInterest, "Juro a pagar", &textInterest},
+                                      std::tuple{&labelMoney, "Dinheiro em caixa", &textMoney}}) {
     caption->SetAutoSize(false);
-    caption->SetBounds(kMargin, top, kCaptionWidth, kRowHeight);
-    value->SetAutoSize(false);
-    value->SetBounds(kMargin + kCaptionWidth, top, kClientWidth - 2 * kMargin - kCaptionWidth,
-                     kRowHeight);
+    kRows.Place(top, *caption, text, *value);
     top += kRowHeight + 6;
   }
 

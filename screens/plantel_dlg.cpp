@@ -19,6 +19,7 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league/transfers.h"
+#include "platform/caption_rows.h"
 #include "platform/cp1252.h"
 #include "platform/list_items.h"
 #include "screens/club_ui.h"
@@ -39,6 +40,18 @@ constexpr int kButtonGap = (kRightWidth - 3 * kButtonWidth) / 2;
 constexpr int kTextHeight = 17;
 constexpr int kValueLeft = 130;
 constexpr int kFormGaugeMax = 20;
+// The player's rows, in his panel and in the history box.
+constexpr CaptionRowLayout kPlayerRows{.left = kMargin,
+                                       .valueLeft = kValueLeft,
+                                       .right = kRightWidth - 2 * kMargin,
+                                       .height = kTextHeight,
+                                       .boldValues = true};
+constexpr CaptionRowLayout kHistoryRows{.left = kMargin,
+                                        .valueLeft = kValueLeft,
+                                        .right = kRightWidth - 2 * kMargin,
+                                        .height = kTextHeight,
+                                        .boldValues = true,
+                                        .valueAlignment = TAlignment::taRightJustify};
 constexpr std::int32_t kSquadColumns = PlayerColPosition | PlayerColName | PlayerColNationality |
                                        PlayerColSkill | PlayerColSuspended | PlayerColInjured;
 
@@ -89,15 +102,8 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
 
   PanelPlayer.SetBounds(kRightLeft, listTop, kRightWidth, 96);
   PanelPlayer.SetCaption("");
-  const auto place = [](Label& caption, const char* text, Label& value, int top) {
-    caption.SetCaption(text);
-    caption.SetBounds(kMargin, top, kValueLeft - kMargin, kTextHeight);
-    value.SetAutoSize(false);
-    value.Font().SetBold(true);
-    value.SetBounds(kValueLeft, top, kRightWidth - kValueLeft - 2 * kMargin, kTextHeight);
-  };
-  place(labelBehaviour, "Comportamento", textPlayerBehaviour, 8);
-  place(labelSeasonGoals, "Golos esta época"_cp, textSeasonGoals, 28);
+  kPlayerRows.Place(8, labelBehaviour, "Comportamento", textPlayerBehaviour);
+  kPlayerRows.Place(28, labelSeasonGoals, "Golos esta época"_cp, textSeasonGoals);
   for (auto [label, top] : {std::pair{&LabelSuspended, 52}, std::pair{&LabelInjured, 72}}) {
     label->SetAutoSize(false);
     label->Font().SetBold(true);
@@ -107,13 +113,10 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
   const int historyTop = listTop + PanelPlayer.Height() + kMargin;
   GroupBox1.SetCaption("Historial");
   GroupBox1.SetBounds(kRightLeft, historyTop, kRightWidth, 104);
-  place(labelGamesPlayed, "Jogos", textHistoryGamesPlayed, 20);
-  place(labelGoals, "Golos", textHistoryGoals, 40);
-  place(labelRedCards, "Cartões vermelhos"_cp, textHistoryRedCards, 60);
-  place(labelInjuries, "Lesões"_cp, textHistoryInjuries, 80);
-  for (Label* value :
-       {&textHistoryGamesPlayed, &textHistoryGoals, &textHistoryRedCards, &textHistoryInjuries})
-    value->SetAlignment(TAlignment::taRightJustify);
+  kHistoryRows.Place(20, labelGamesPlayed, "Jogos", textHistoryGamesPlayed);
+  kHistoryRows.Place(40, labelGoals, "Golos", textHistoryGoals);
+  kHistoryRows.Place(60, labelRedCards, "Cartões vermelhos"_cp, textHistoryRedCards);
+  kHistoryRows.Place(80, labelInjuries, "Lesões"_cp, textHistoryInjuries);
 
   const int salaryTop = historyTop + GroupBox1.Height() + kMargin;
   textDesiredSalary.SetAutoSize(false);

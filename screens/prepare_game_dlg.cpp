@@ -22,6 +22,7 @@
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/three_balances.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/event.h"
@@ -80,12 +81,25 @@ bool EndsGroup(const TTeam& club, int index) {
   return player != nullptr && next != nullptr && next->Attr.Position != player->Attr.Position;
 }
 
-void PlaceRow(Label& caption, Label& value, int top, int width, int valueLeft = kValueLeft) {
-  caption.SetBounds(kPad, top, valueLeft - kPad, kRow);
-  value.SetAutoSize(false);
-  value.SetBounds(valueLeft, top, width - valueLeft - kPad, kRow);
-  value.Font().SetBold(true);
-}
+// The caption and value rows of the notebook's pages and of the player's
+// panel, and the money rows of the finances page.
+constexpr CaptionRowLayout kPageRows{.left = kPad,
+                                     .valueLeft = kValueLeft,
+                                     .right = kPageWidth - kPad,
+                                     .height = kRow,
+                                     .boldValues = true};
+constexpr int kPanelWidth = kPageWidth - 2 * kPad;
+constexpr CaptionRowLayout kPlayerRows{.left = kPad,
+                                       .valueLeft = kPlayerValueLeft,
+                                       .right = kPanelWidth - kPad,
+                                       .height = kRow,
+                                       .boldValues = true};
+constexpr CaptionRowLayout kMoneyRows{.left = kPad,
+                                      .valueLeft = kPad + 150,
+                                      .right = kPageWidth - 2 * kPad,
+                                      .height = kRow,
+                                      .boldValues = true,
+                                      .valueAlignment = TAlignment::taRightJustify};
 
 // The entries keep their own black text on the club's colours.
 void KeepPlainFont(std::initializer_list<Control*> controls) {
@@ -230,10 +244,8 @@ void TprepareGameDlg::PlaceHeader() {
 }
 
 void TprepareGameDlg::PlaceGamePage() {
-  LabelLastResult.SetCaption("Último jogo"_cp);
-  PlaceRow(LabelLastResult, textLastResult, kPad, kPageWidth);
-  Label5.SetCaption("Árbitro"_cp);
-  PlaceRow(Label5, textReferee, kPad + 24, kPageWidth);
+  kPageRows.Place(kPad, LabelLastResult, "Último jogo"_cp, textLastResult);
+  kPageRows.Place(kPad + 24, Label5, "Árbitro"_cp, textReferee);
   // A referee's name with his country may take two lines.
   textReferee.SetWordWrap(true);
   textReferee.SetHeight(2 * kRow);
@@ -268,27 +280,23 @@ void TprepareGameDlg::PlacePlayerPage() {
   bitmapPlayerCountry.SetBounds(kPageWidth - kPad - 36, kPad, 36, 24);
   textSelectedPlayerCountry.SetBounds(kPad, kPad + 26, kPageWidth - 60, kRow);
 
-  const int panelWidth = kPageWidth - 2 * kPad;
   for (Control* box :
        std::initializer_list<Control*>{&PanelPlayer, &GroupBoxHistory, &PanelPlayerSalary})
     box->SetParentColor(true);
   PanelPlayer.SetBevelOuter(TBevelCut::bvNone);
   PanelPlayer.SetCaption("");
-  PanelPlayer.SetBounds(kPad, kPad + 48, panelWidth, 2 * kRow + 100);
-  labelBehaviour.SetCaption("Comportamento:");
-  PlaceRow(labelBehaviour, textPlayerBehaviour, 0, panelWidth, kPlayerValueLeft);
-  labelSeasonGoals.SetCaption("Golos na época:"_cp);
-  PlaceRow(labelSeasonGoals, textSeasonGoals, kRow, panelWidth, kPlayerValueLeft);
+  PanelPlayer.SetBounds(kPad, kPad + 48, kPanelWidth, 2 * kRow + 100);
+  kPlayerRows.Place(0, labelBehaviour, "Comportamento:", textPlayerBehaviour);
+  kPlayerRows.Place(kRow, labelSeasonGoals, "Golos na época:"_cp, textSeasonGoals);
   GroupBoxHistory.SetCaption("Historial");
-  GroupBoxHistory.SetBounds(0, 2 * kRow + 4, panelWidth, 4 * kRow + 24);
+  GroupBoxHistory.SetBounds(0, 2 * kRow + 4, kPanelWidth, 4 * kRow + 24);
   int top = 18;
   for (auto [caption, text, value] :
        {std::tuple{&labelCareerGames, "Jogos", &textCareerGames},
         std::tuple{&labelCareerGoals, "Golos", &textCareerGoals},
         std::tuple{&labelCareerRedCards, "Cartões vermelhos"_cp, &textCareerRedCards},
         std::tuple{&labelCareerInjuries, "Lesões"_cp, &textCareerInjuries}}) {
-    caption->SetCaption(text);
-    PlaceRow(*caption, *value, top, panelWidth, kPlayerValueLeft);
+    kPlayerRows.Place(top, *caption, text, *value);
     top += kRow;
   }
 
@@ -302,14 +310,14 @@ void TprepareGameDlg::PlacePlayerPage() {
   textBosmanDescription.SetCaption(kBosmanNote);
   textBosmanDescription.SetAutoSize(false);
   textBosmanDescription.SetWordWrap(true);
-  textBosmanDescription.SetBounds(kPad, absenceTop + kRow + 2, panelWidth, 2 * kRow);
+  textBosmanDescription.SetBounds(kPad, absenceTop + kRow + 2, kPanelWidth, 2 * kRow);
 
   PanelPlayerSalary.SetBevelOuter(TBevelCut::bvNone);
   PanelPlayerSalary.SetCaption("");
-  PanelPlayerSalary.SetBounds(kPad, kNotebookHeight - kButtonHeight - kPad - 4, panelWidth,
+  PanelPlayerSalary.SetBounds(kPad, kNotebookHeight - kButtonHeight - kPad - 4, kPanelWidth,
                               kButtonHeight + 4);
   ChangeSalaryBtn.SetCaption("Renovar contrato...");
-  ChangeSalaryBtn.SetBounds((panelWidth - 150) / 2, 2, 150, kButtonHeight);
+  ChangeSalaryBtn.SetBounds((kPanelWidth - 150) / 2, 2, 150, kButtonHeight);
   ChangeSalaryBtn.OnClick = [this] { ChangeSalaryBtnClick(); };
 }
 
@@ -326,18 +334,12 @@ void TprepareGameDlg::PlaceFinancesPage() {
   ListBoxBalance.OnClick = [this] { ShowBalance(); };
 
   int top = ListBoxBalance.Top() + ListBoxBalance.Height() + 4;
-  constexpr int kCaptionWidth = 150;
   for (auto [caption, text, value] :
        {std::tuple{&labelTotalSalaries, "Total de salários"_cp, &textTotalSalaries},
         std::tuple{&label6, "Juros do empréstimo"_cp, &textLoanInterest},
         std::tuple{&labelMoney, "Dinheiro em caixa", &textMoney},
         std::tuple{&labelTicketPrice, "Preço dos bilhetes"_cp, &textTicketPrice}}) {
-    caption->SetCaption(text);
-    caption->SetBounds(kPad, top, kCaptionWidth, kRow);
-    value->SetAutoSize(false);
-    value->SetAlignment(TAlignment::taRightJustify);
-    value->Font().SetBold(true);
-    value->SetBounds(kPad + kCaptionWidth, top, kPageWidth - 3 * kPad - kCaptionWidth, kRow);
+    kMoneyRows.Place(top, *caption, text, *value);
     top += kRow - 1;
   }
   label6.OnClick = [this] { Pediremprestimo1Click(); };
@@ -353,8 +355,7 @@ void TprepareGameDlg::PlaceOpponentPage() {
   labelOpponentMoral.SetCaption("Moral");
   labelOpponentMoral.SetBounds(kPad, kPad + 42, kValueLeft - kPad, kRow);
   gaugeOpponentMoral.SetBounds(kValueLeft, kPad + 42, kPageWidth - kValueLeft - 2 * kPad, 16);
-  labelOpponentCoach.SetCaption("Treinador");
-  PlaceRow(labelOpponentCoach, textOpponentCoach, kPad + 70, kPageWidth);
+  kPageRows.Place(kPad + 70, labelOpponentCoach, "Treinador", textOpponentCoach);
   textOpponentCoach.OnClick = [this] { textOpponentCoachClick(); };
   const int buttonWidth = (kPageWidth - 3 * kPad) / 2;
   opponentCalendarBtn.SetCaption("Calendário"_cp);

@@ -6,6 +6,7 @@
 #include "foundation/country_flag.h"
 #include "foundation/data_folder.h"
 #include "league/new_game.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/error_message.h"
@@ -48,13 +49,14 @@ TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
   Label* names[] = {&Label1, &Label2, &Label3, &Label4};
   Label* counts[] = {&textAvailableTeams, &textSelectedTeams, &textAvailableCountries,
                      &textSelectedCountries};
+  constexpr CaptionRowLayout kCounts{.left = kRight,
+                                     .valueLeft = kRight + 180,
+                                     .right = kRight + 240,
+                                     .height = 18,
+                                     .gap = 10,
+                                     .valueAlignment = TAlignment::taRightJustify};
   for (int i = 0; i < 4; ++i) {
-    const int top = kMargin + i * 26;
-    names[i]->SetCaption(captions[i]);
-    names[i]->SetBounds(kRight, top, 170, 18);
-    counts[i]->SetAutoSize(false);
-    counts[i]->SetAlignment(TAlignment::taRightJustify);
-    counts[i]->SetBounds(kRight + 180, top, 60, 18);
+    kCounts.Place(kMargin + i * 26, *names[i], captions[i], *counts[i]);
     counts[i]->Font().SetColor(clWhite);
   }
   for (Label* label : {&labelSelect, &labelWarning}) {

@@ -13,6 +13,7 @@
 #include "league/game_state.h"
 #include "league/player.h"
 #include "league/team.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "screens/player_details.h"
@@ -59,11 +60,13 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
       {"Lesões:"_cp, &textHistoryInjuries},      {"Salário pretendido:"_cp, &textDesiredSalary},
       {"Preço base:"_cp, &textBasePrice},
   };
+  constexpr CaptionRowLayout kRows{.left = kMargin,
+                                   .valueLeft = kValueLeft,
+                                   .right = kClientWidth - kMargin,
+                                   .height = kRow,
+                                   .boldValues = true};
   for (const auto& [text, value] : rows) {
-    AddCaption(top, text);
-    value->SetAutoSize(false);
-    value->SetBounds(kValueLeft, top, kClientWidth - kValueLeft - kMargin, kRow);
-    value->Font().SetBold(true);
+    kRows.Place(top, *captions_.emplace_back(std::make_unique<Label>(*this, "")), text, *value);
     top += kRow;
   }
   textBasePrice.SetWordWrap(true);
@@ -101,13 +104,6 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   Timer1.SetInterval(20);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
-}
-
-Label& TsellPlayerDlg::AddCaption(int top, const char* text) {
-  Label& label = *captions_.emplace_back(std::make_unique<Label>(*this, ""));
-  label.SetCaption(text);
-  label.SetBounds(kMargin, top, kValueLeft - kMargin, kRow);
-  return label;
 }
 
 bool TsellPlayerDlg::Run(TTeam& seller, TPlayer& player, std::int32_t basePrice) {

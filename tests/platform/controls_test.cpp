@@ -7,6 +7,7 @@
 
 #include "platform/button.h"
 #include "platform/caption_contrast.h"
+#include "platform/caption_rows.h"
 #include "platform/check_box.h"
 #include "platform/cp1252.h"
 #include "platform/edit.h"
@@ -45,6 +46,36 @@ TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
     EXPECT_EQ(changes > 0, !c.readOnly);
     form.Close();
   }
+}
+
+// A caption/value row: the caption up to the value's column (less the gap),
+// the value to the right edge; a value label keeps that width whatever its
+// text, and takes the layout's look.
+TEST(CaptionRowLayout, PlacesCaptionAndValueInTheirColumns) {
+  Form form("loanDlg");
+  Label caption(form, "labelLoan");
+  Label value(form, "textLoan");
+  Edit entry(form, "textHumanOffer");
+  constexpr CaptionRowLayout kRows{.left = 8,
+                                   .valueLeft = 158,
+                                   .right = 300,
+                                   .height = 20,
+                                   .gap = 10,
+                                   .boldValues = true,
+                                   .valueAlignment = TAlignment::taRightJustify};
+  kRows.Place(30, caption, "Capital em dívida"_cp, value);
+  value.SetCaption("um texto muito mais comprido do que a coluna de valores");
+  EXPECT_EQ(caption.Caption(), "Capital em dívida"_cp);
+  EXPECT_EQ((std::vector<int>{caption.Left(), caption.Top(), caption.Width(), caption.Height()}),
+            (std::vector<int>{8, 30, 140, 20}));
+  EXPECT_EQ((std::vector<int>{value.Left(), value.Top(), value.Width(), value.Height()}),
+            (std::vector<int>{158, 30, 142, 20}));
+  EXPECT_FALSE(value.AutoSize());
+  EXPECT_TRUE(value.Font().Bold());
+  EXPECT_EQ(value.Alignment(), TAlignment::taRightJustify);
+  kRows.Place(60, caption, entry);
+  EXPECT_EQ((std::vector<int>{entry.Left(), entry.Top(), entry.Width(), entry.Height()}),
+            (std::vector<int>{158, 60, 142, 20}));
 }
 
 TEST(Keys, FormSeesVirtualKeysFirstAndEnterAndEscapePressTheirButtons) {
