@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, TheFirstMovementRunsTheGameOnceThenTheWindowCloses) {
 }
 
 TEST_F(MainWindowTest, AFailedRunShowsTheErrorThenTheProgramEndsWritingNothing) {
-  MakeClub("VELHO");      // the game so far, which the end of the program frees
+  MakeClub("VELHO");  // the game so far, which the end of the program frees
   MakeFolder(countries.folder / "JOGOS");
   {
     BinaryFile damaged = BinaryFile::CreateWrite(countries.folder / "JOGOS/PARTIDO.t98");
