@@ -21,6 +21,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/application.h"
+#include "platform/cp1252.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/test_driver.h"
@@ -265,13 +266,13 @@ TEST_F(GameTest, ANewGameOfPortugalWithOneCoachPlaysItsFirstTwoMatchDaysAndConti
   EXPECT_FALSE(humanClub.empty());
   ASSERT_EQ(days.size(), 2u);
   for (std::size_t i = 0; i < days.size(); ++i) {
-    EXPECT_EQ(days[i].caption.find(std::to_string(i + 1) + "\xAA Jornada"), 0u) << days[i].caption;
+    EXPECT_EQ(days[i].caption.find(std::to_string(i + 1) + "ª Jornada"_cp), 0u) << days[i].caption;
     EXPECT_EQ(days[i].interval, 50) << "the fastest speed with one person";
     EXPECT_EQ(days[i].humanSides, 1);
   }
   ASSERT_EQ(tables.size(), 2u);
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    EXPECT_EQ(tables[i].caption, "Classifica\xE7\xE3o - " + std::to_string(i + 1) + "\xAA jornada");
+    EXPECT_EQ(tables[i].caption, "Classificação - "_cp + std::to_string(i + 1) + "ª jornada"_cp);
     EXPECT_EQ(tables[i].rows, (std::vector<int>{8, 8, 8, 8}));
     EXPECT_EQ(tables[i].matchesPlayed, static_cast<int>(i + 1));
     EXPECT_TRUE(tables[i].humanClubShown);
