@@ -108,7 +108,6 @@ bool TTeamEvent::SaveToFile(BinaryFile& file) const {
 }
 
 std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
-  // "Taça": \x61 is the "a", since a hex escape swallows every hex digit after it.
   static constexpr const char* kTexts[] = {"Campeonato", "Taça"_cp, "DOBRADINHA", "2º lugar"_cp,
                                            "3º lugar"_cp};
   const TCoach* coach = FindCoach(1, CoachId);

@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/caption_contrast.h"
+#include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/keys.h"
@@ -134,9 +135,7 @@ TEST(MainMenu, ASeparatorShowsNoText) {
   player.SetCaption("&Jogador");
   sell.SetCaption("Vender");
   separator.SetCaption("-");
-  bought.SetCaption(
-      "Aquisi\xE7\xF5"
-      "es...");
+  bought.SetCaption("Aquisições..."_cp);
   form.Show();
   auto* bar = form.Widget()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
