@@ -6,8 +6,8 @@
 
 #include "foundation/country.h"
 #include "foundation/settings.h"
-#include "foundation/team_file_records.h"
 #include "league/coach.h"
+#include "league/country_selection.h"
 #include "league/currency.h"
 #include "league/game.h"
 #include "league/game_driver.h"
@@ -26,18 +26,6 @@ constexpr std::int32_t kFirstSeasonYear = 2000;
 constexpr const char* kFirstCountry = "POR";
 constexpr const char* kHumanNames[] = {"Ana", "Rui", "Eva", "Gil", "Ivo", "Lia"};
 
-std::map<std::string, int> CountTeamFiles() {
-  std::map<std::string, int> counts;
-  const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS");
-  if (!folder) return counts;
-  for (const std::string& name : ListFolder(*folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(*folder, name));
-    attr.LoadFromFile(file);
-    ++counts[attr.Country.str()];
-  }
-  return counts;
-}
 }  // namespace
 
 bool BenchUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) {
@@ -63,7 +51,9 @@ HeadlessSession::HeadlessSession(GameUi& ui)
   DataDirectory = ProgramFolder();
   SetGameUi(&ui_);
   LoadCountries();
-  teamFiles_ = CountTeamFiles();
+  TCountrySelection selection;
+  for (const TCountry* country : selection.CountTeamFiles())
+    teamFiles_[country->Code.str()] = country->TeamCount;
 }
 
 HeadlessSession::~HeadlessSession() {

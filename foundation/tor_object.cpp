@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 std::string TTorObject::Describe(std::int32_t /*columns*/) const { return "Tor Object"; }
@@ -35,7 +36,7 @@ void TTorObject::AddPlainTo(ListControl& control, std::int32_t columns) const {
   control.Items().Add(Describe(columns));
 }
 
-void TTorList::IndexError() { throw std::out_of_range("\xCDndice da lista fora dos limites"); }
+void TTorList::IndexError() { throw std::out_of_range("Índice da lista fora dos limites"_cp); }
 
 void TTorList::Put(int index, Handle item) {
   CheckIndex(index, Count());
