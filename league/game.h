@@ -63,7 +63,7 @@ class TGame : public TTorObject {
   void Finish();
   // The substitution window of the club of `side`, for `reason`; the injured
   // player goes to the forced substitution.
-  void NotifyHuman(std::int16_t side, std::int16_t reason, TPlayer* player);
+  void NotifyHuman(std::int16_t side, SubstitutionReason reason, TPlayer* player);
 
   // One minute of the match: a goal, else a red card, else an injury, else
   // (except in minutes 46 and 91) an annulment of the last minute's goal;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "league/game.h"
+
 class BinaryFile;
 class TCoach;
 class TGame;
@@ -51,9 +53,9 @@ class GameUi {
   // annulled goal): the live match-day screen redraws its row at once, so
   // the windows the event opens find it shown.
   virtual void ShowMatchRow(TGame& game) = 0;
-  // The substitution window of the club in `game`, opened for `reason` (a
-  // SubstitutionReason other than PlayerInjured).
-  virtual void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) = 0;
+  // The substitution window of the club in `game`, opened for `reason` (any
+  // but PlayerInjured).
+  virtual void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) = 0;
   // The forced substitution window: `injured` of `club` must be replaced.
   virtual void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) = 0;
   // The penalty window, when a person's club shoots or defends: answers the

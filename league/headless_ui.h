@@ -29,7 +29,7 @@ class HeadlessUi : public GameUi {
   void PauseMatchClock() override {}
   void ResumeMatchClock() override {}
   void ShowMatchRow(TGame&) override {}
-  void RunSubstitution(std::int16_t, TTeam&, TGame&) override {}
+  void RunSubstitution(SubstitutionReason, TTeam&, TGame&) override {}
   // The computer's replacement of the injured player.
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
   // The computer's taker kicks.

@@ -120,7 +120,7 @@ void TGame::LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind
   const bool injured = kind == InjuryEvent;
   if (!TTeam::IsActiveHumanTeam(&club)) {
     club.AutoSubstitute(player, injured ? ReplaceInjured : ReplaceSentOff);
-  } else if (injured || player.Attr.Position == Goalkeeper) {
+  } else if (injured || player.IsGoalkeeper()) {
     // A person replaces an injured player, and a goalkeeper sent off.
     Ui().PauseMatchClock();
     NotifyHuman(side, injured ? PlayerInjured : GoalkeeperSentOff, &player);

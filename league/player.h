@@ -68,6 +68,7 @@ class TPlayer : public TTorObject {
   TTeam* Team() const;
   // Neither suspended nor injured.
   bool IsFit() const { return Suspension == 0 && Injury == 0; }
+  bool IsGoalkeeper() const { return Attr.Position == Goalkeeper; }
   // Fit and not sold: he may play for the club whose squad lists him.
   bool MayPlay() const { return IsFit() && BuyerId == 0; }
 

@@ -43,7 +43,7 @@ void GameWindowsUi::ResumeMatchClock() { ::ResumeMatchClock(); }
 
 void GameWindowsUi::ShowMatchRow(TGame& game) { ::ShowMatchRow(game); }
 
-void GameWindowsUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
+void GameWindowsUi::RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) {
   match_.RunSubstitution(reason, club, game);
 }
 

@@ -30,7 +30,7 @@ class GameWindowsUi : public GameUi {
   void PauseMatchClock() override;
   void ResumeMatchClock() override;
   void ShowMatchRow(TGame& game) override;
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override;
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) override;
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
   void ShowShootOut(TShootOut& shootOut) override;

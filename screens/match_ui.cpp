@@ -7,7 +7,7 @@
 #include "screens/penalty_dlg.h"
 #include "screens/substitution_dlg.h"
 
-void MatchUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
+void MatchUi::RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) {
   substitutionDlg->Run(reason, club, game);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "league/game.h"
+
 class TGame;
 class TPlayer;
 class TShootOut;
@@ -12,7 +14,7 @@ class TTeam;
 // at start-up and kept in its global.
 class MatchUi {
  public:
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game);
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game);
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game);
   std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
   void ShowShootOut(TShootOut& shootOut);

@@ -253,8 +253,9 @@ TEST_F(GameTest, NotifyHumanOpensTheWindowOfTheReason) {
   TGame* game = Played(0, 0);
   TPlayer* injured = PlayerOf(*away, 3);
   for (std::int16_t reason = 0; reason <= 5; ++reason)
-    game->NotifyHuman(reason % 2 == 0 ? HomeSide : AwaySide, reason, injured);
-  const std::vector<std::pair<std::int16_t, TTeam*>> expected = {
+    game->NotifyHuman(reason % 2 == 0 ? HomeSide : AwaySide,
+                      static_cast<SubstitutionReason>(reason), injured);
+  const std::vector<std::pair<SubstitutionReason, TTeam*>> expected = {
       {ClubClicked, away}, {GoalkeeperSentOff, away}, {SubstitutionBreak, home}};
   EXPECT_EQ(ui.substitutions, expected);
   ASSERT_EQ(ui.forcedSubstitutions.size(), 1u);

@@ -137,7 +137,7 @@ class ScriptedUi : public HeadlessUi {
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& /*game*/) override {
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& /*game*/) override {
     substitutions.push_back({reason, &club});
   }
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& /*game*/) override {
@@ -200,7 +200,7 @@ class ScriptedUi : public HeadlessUi {
   std::vector<std::int32_t> progress;
   int clockPauses = 0;
   int clockResumes = 0;
-  std::vector<std::pair<std::int16_t, TTeam*>> substitutions;  // reason, club
+  std::vector<std::pair<SubstitutionReason, TTeam*>> substitutions;  // reason, club
   std::vector<std::pair<TPlayer*, TTeam*>> forcedSubstitutions;
   int penaltyWindows = 0;
   TPlayer* penaltyTaker = nullptr;

@@ -301,7 +301,7 @@ TEST_F(MatchMinuteTest, PenaltyGoalkeeperIsTheLowestPositionOnThePitch) {
 struct SubstituteCase {
   const char* name;
   int lost;
-  std::int16_t mode;
+  AutoSubstituteMode mode;
   std::int16_t substitutionsLeft;
   bool benchKeeper;
   int incoming, outgoing;  // squad indexes; -1 none
@@ -328,14 +328,14 @@ TEST_P(AutoSubstitute, ReplacesLikeForLike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minute, AutoSubstitute,
-    testing::Values(SubstituteCase{"InjuredDefender", 2, ReplaceInjured, 3, true, 12, 2},
-                    SubstituteCase{"InjuredKeeper", 0, ReplaceInjured, 1, true, 11, 0},
-                    SubstituteCase{"InjuredKeeperNoBenchKeeper", 0, ReplaceInjured, 3, false, -1,
-                                   -1},
-                    SubstituteCase{"NoSubstitutionLeft", 2, ReplaceInjured, 0, true, -1, -1},
-                    SubstituteCase{"KeeperSentOff", 0, ReplaceSentOff, 3, true, 11, 10},
-                    SubstituteCase{"OutfieldSentOff", 5, ReplaceSentOff, 3, true, -1, -1},
-                    SubstituteCase{"UnknownMode", 2, 2, 3, true, -1, -1}),
+    testing::Values(
+        SubstituteCase{"InjuredDefender", 2, ReplaceInjured, 3, true, 12, 2},
+        SubstituteCase{"InjuredKeeper", 0, ReplaceInjured, 1, true, 11, 0},
+        SubstituteCase{"InjuredKeeperNoBenchKeeper", 0, ReplaceInjured, 3, false, -1, -1},
+        SubstituteCase{"NoSubstitutionLeft", 2, ReplaceInjured, 0, true, -1, -1},
+        SubstituteCase{"KeeperSentOff", 0, ReplaceSentOff, 3, true, 11, 10},
+        SubstituteCase{"OutfieldSentOff", 5, ReplaceSentOff, 3, true, -1, -1},
+        SubstituteCase{"UnknownMode", 2, static_cast<AutoSubstituteMode>(2), 3, true, -1, -1}),
     [](const testing::TestParamInfo<SubstituteCase>& info) {
       return std::string(info.param.name);
     });

@@ -38,7 +38,7 @@ class Checkpoints {
 // The scripted windows, except the match windows, which are the real ones.
 class MatchWindowsUi : public ScriptedUi {
  public:
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override {
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) override {
     windows.RunSubstitution(reason, club, game);
   }
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override {

@@ -129,7 +129,7 @@ TEST_F(SubstitutionDlgTest, HumanCoachWithoutSubstitutionsLeftOnlyWatches) {
 // 1 a defender.
 TEST_F(SubstitutionDlgTest, OnlyLikeForLikeUnlessTheGoalkeeperWasSentOff) {
   struct Case {
-    std::int16_t reason;
+    SubstitutionReason reason;
     int out, in;
     bool allowed;
   };
