@@ -54,7 +54,7 @@ std::string TCoach::Describe(std::int32_t columns) const {
     AppendCell(row, bold ? MarkBoldOn : MarkNone, 130, Attr.Name.str());
   }
   if (has(CoachColClub)) {
-    AppendCell(row, 180, ShortNameOr(FindTeam(2, Id), " "));
+    AppendCell(row, 180, ShortNameOr(FindTeam(LookUp::ByCoachId, Id), " "));
   }
   if (has(CoachColTitles)) {
     AppendCell(row, MarkRightGap, 20, std::to_string(LeagueTitles) + " + ");

@@ -54,7 +54,7 @@ TDivision* TDivision::LoadFromFile(BinaryFile& file) {
   division->Name = std::string_view(name, std::min<std::size_t>(length, kNameField));
   const std::int16_t count = file.ReadI16();
   for (std::int16_t i = 0; i < count; ++i)
-    if (TTeam* club = FindTeam(1, file.ReadI16())) division->Teams.Add(club);
+    if (TTeam* club = FindTeam(LookUp::ById, file.ReadI16())) division->Teams.Add(club);
   return Game().Adopt(std::move(division));
 }
 

@@ -26,7 +26,7 @@ constexpr std::int16_t kMaxMatchesManaged = 32767;
 
 std::int16_t IdOf(const TTeam* club) { return club != nullptr ? club->Id : 0; }
 
-TTeam* ClubById(std::int16_t id) { return id != 0 ? FindTeam(1, id) : nullptr; }
+TTeam* ClubById(std::int16_t id) { return id != 0 ? FindTeam(LookUp::ById, id) : nullptr; }
 
 void AddCoachPoints(const TTeam& club, std::int32_t points) {
   if (club.Coach != nullptr) club.Coach->Points += points;
@@ -111,7 +111,7 @@ TGame* TGame::LoadFromFile(BinaryFile& file) {
   game->TicketPrice = file.ReadReal80();
   game->Attendance = file.ReadI32();
   const std::int16_t refereeId = file.ReadI16();
-  game->Referee = refereeId != 0 ? FindReferee(1, refereeId) : nullptr;
+  game->Referee = refereeId != 0 ? FindReferee(LookUp::ById, refereeId) : nullptr;
   game->HomeFavour = file.ReadI16();
   game->AwayFavour = file.ReadI16();
   game->ExtraTime = file.ReadU8();

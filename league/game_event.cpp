@@ -33,7 +33,7 @@ TGameEvent::TGameEvent(std::int16_t side, std::int16_t minute, std::int16_t kind
     : Side(side), Minute(minute), Kind(kind), PlayerId(player.Id), Position(player.Attr.Position) {}
 
 void TGameEvent::Draw(RowPicture& picture, const TRect& cell) const {
-  const TPlayer* player = FindPlayer(1, PlayerId);
+  const TPlayer* player = FindPlayer(LookUp::ById, PlayerId);
   const std::string name =
       player != nullptr ? CutToCapacity(player->Attr.PlainName(), kShownName) : std::string();
   const std::string when = name + " " + std::to_string(Minute) + "'";

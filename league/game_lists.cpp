@@ -16,7 +16,7 @@ void TListOfTeams::LoadFromFile(BinaryFile& file, bool full) {
     if (full)
       Add(TTeam::LoadFromFile(file));
     else
-      Add(FindTeam(1, file.ReadI16()));
+      Add(FindTeam(LookUp::ById, file.ReadI16()));
     ShowFilePosition(file);
   }
 }

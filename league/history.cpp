@@ -11,7 +11,7 @@
 
 namespace {
 std::string ClubName(std::int16_t id, std::string_view none = "") {
-  return ShortNameOr(FindTeam(1, id), none);
+  return ShortNameOr(FindTeam(LookUp::ById, id), none);
 }
 
 std::string CoachName(const TCoach* coach, std::string_view none = "") {
@@ -22,8 +22,8 @@ bool IsHuman(const TCoach* coach) { return coach != nullptr && coach->Human != 0
 }  // namespace
 
 std::string TLash::Describe(std::int32_t /*columns*/) const {
-  const TCoach* coach = FindCoach(1, CoachId);
-  const TTeam* club = FindTeam(1, TeamId);
+  const TCoach* coach = FindCoach(LookUp::ById, CoachId);
+  const TTeam* club = FindTeam(LookUp::ById, TeamId);
   std::string text;
   if (Sacked == 1)
     text = CoachName(coach) + " foi despedido do " + ShortNameOr(club, "");
@@ -112,7 +112,7 @@ std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
   // "Taça": \x61 is the "a", since a hex escape swallows every hex digit after it.
   static constexpr const char* kTexts[] = {"Campeonato", "Ta\xE7\x61", "DOBRADINHA", "2\xBA lugar",
                                            "3\xBA lugar"};
-  const TCoach* coach = FindCoach(1, CoachId);
+  const TCoach* coach = FindCoach(LookUp::ById, CoachId);
   std::string row;
   AppendCell(row, 30, std::to_string(Year));
   // The bold mark stands in front of whichever cell follows it.
@@ -180,7 +180,7 @@ std::string TLastWinners::Describe(std::int32_t /*columns*/) const {
   std::string row;
   AppendCell(row, 40, std::to_string(Year));
   const auto winnerCells = [&row](std::int16_t clubId, std::int16_t coachId) {
-    const TCoach* coach = FindCoach(1, coachId);
+    const TCoach* coach = FindCoach(LookUp::ById, coachId);
     AppendCell(row, MarkBoldOff, 120, ClubName(clubId, " "));
     AppendCell(row, IsHuman(coach) ? MarkBoldOn : MarkNone, 130, CoachName(coach, " "));
   };
@@ -213,7 +213,7 @@ bool TLastTransfer::SaveToFile(BinaryFile& file) const {
 std::string TLastTransfer::Describe(std::int32_t /*columns*/) const {
   std::string row;
   if (DirectPurchase == 1) row += MarkBlue;
-  if (const TPlayer* player = FindPlayer(1, PlayerId)) {
+  if (const TPlayer* player = FindPlayer(LookUp::ById, PlayerId)) {
     AppendCell(row, 15, std::string(1, PositionLetter(player->Attr.Position)));
     AppendCell(row, 120, player->Attr.DisplayName());
     AppendCell(row, 25, player->Attr.Country.str());

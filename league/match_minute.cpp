@@ -168,7 +168,7 @@ bool TGame::TryAnnulGoal(std::int16_t minute) {
   TTeam& club = *Club(last->Side);
   ++club.AnnulledGoals;
   --club.MatchGoals;
-  if (TPlayer* scorer = FindPlayer(1, last->PlayerId)) UncreditGoal(*scorer);
+  if (TPlayer* scorer = FindPlayer(LookUp::ById, last->PlayerId)) UncreditGoal(*scorer);
   last->Kind = AnnulledGoalEvent;
   Ui().ShowMatchRow(*this);
   if (EitherCoachActiveHuman()) Beep();

@@ -112,11 +112,11 @@ bool WriteObservedPlayers(BinaryFile& file) {
 // player, and a terminating 0.
 void ReadObservedPlayers(BinaryFile& file) {
   for (std::int16_t coachId = file.ReadI16(); coachId != 0; coachId = file.ReadI16()) {
-    TCoach* coach = FindCoach(1, coachId);
+    TCoach* coach = FindCoach(LookUp::ById, coachId);
     const std::int16_t count = file.ReadI16();
     Require(coach != nullptr && coach->Observed.Count() == 0 && count > 0, file);
     for (int i = 0; i < count; ++i) {
-      TPlayer* player = FindPlayer(1, file.ReadI16());
+      TPlayer* player = FindPlayer(LookUp::ById, file.ReadI16());
       Require(player != nullptr, file);
       coach->Observed.Add(player);
     }
@@ -139,7 +139,7 @@ std::int16_t HighestId(const GameState& game) {
 void CheckGame(const BinaryFile& file) {
   const GameState& game = Game();
   Require(game.CupTeams.ClubCount() == game.CupTeams.Count(), file);
-  Require(game.ResumeTeamId == 0 || FindTeam(1, game.ResumeTeamId) != nullptr, file);
+  Require(game.ResumeTeamId == 0 || FindTeam(LookUp::ById, game.ResumeTeamId) != nullptr, file);
   Require(HighestId(game) < game.NextId, file);
   Require(ClubListsHold(game) && ResumeMarksFitTheDay(game), file);
 }

@@ -97,7 +97,7 @@ TTeam* TTeam::LoadFromFile(BinaryFile& file) {
   for (std::int16_t& strength : c.LineStrength) strength = file.ReadI16();
   c.AnnulledGoals = file.ReadI16();
   c.Form = file.ReadReal48();
-  c.Coach = Game().FindCoach(1, file.ReadI16());
+  c.Coach = Game().FindCoach(LookUp::ById, file.ReadI16());
   ReadBlock(file, c.LastSeasonAccounts);
   ReadBlock(file, c.EarlierSeasonAccounts);
   c.Debt = file.ReadI32();

@@ -33,7 +33,7 @@ constexpr std::size_t kEventNameLength = 20;
 // One line of the events list, counting goals into the running score; empty
 // for an event that is not listed.
 std::string EventLine(const TGameEvent& event, int& home, int& away) {
-  const TPlayer* player = FindPlayer(1, event.PlayerId);
+  const TPlayer* player = FindPlayer(LookUp::ById, event.PlayerId);
   const std::string name =
       player != nullptr ? player->Attr.PlainName().substr(0, kEventNameLength) : std::string();
   const std::string minute = std::to_string(event.Minute) + "'";

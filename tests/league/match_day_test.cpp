@@ -59,7 +59,7 @@ class MatchDayTest : public MatchTest {
       previous = event.Minute;
       // Nobody sent off or injured plays on.
       if (event.Kind == RedCardEvent || event.Kind == InjuryEvent) {
-        EXPECT_NE(FindPlayer(1, event.PlayerId)->MatchStatus, OnPitch);
+        EXPECT_NE(FindPlayer(LookUp::ById, event.PlayerId)->MatchStatus, OnPitch);
       }
     }
   }

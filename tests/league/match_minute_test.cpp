@@ -78,7 +78,7 @@ TEST_P(PenaltyPriority, DecidesWhoScores) {
   EXPECT_EQ(goal->Minute, c.minute);
   EXPECT_EQ(home->MatchGoals, *c.scoringSide == HomeSide ? 1 : 0);
   EXPECT_EQ(away->MatchGoals, *c.scoringSide == AwaySide ? 1 : 0);
-  const TPlayer* scorer = FindPlayer(1, goal->PlayerId);
+  const TPlayer* scorer = FindPlayer(LookUp::ById, goal->PlayerId);
   ASSERT_NE(scorer, nullptr);
   EXPECT_EQ(scorer->MatchGoals, 1);
   EXPECT_EQ(scorer->SeasonGoals, 1);
