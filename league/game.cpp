@@ -218,7 +218,7 @@ void TGame::FinishCupMatch() {
   Game().CupTeams.Pack();
 }
 
-void TGame::NotifyHuman(std::int16_t side, SubstitutionReason reason, TPlayer* player) {
+void TGame::NotifyHuman(GameSide side, SubstitutionReason reason, TPlayer* player) {
   if (!HasClubs()) return;
   TTeam& club = *Club(side);
   switch (reason) {

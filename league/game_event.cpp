@@ -28,7 +28,7 @@ void DrawCross(RowPicture& picture, const TRect& square) {
 }
 }  // namespace
 
-TGameEvent::TGameEvent(std::int16_t side, std::int16_t minute, std::int16_t kind,
+TGameEvent::TGameEvent(GameSide side, std::int16_t minute, GameEventKind kind,
                        const TPlayer& player)
     : Side(side), Minute(minute), Kind(kind), PlayerId(player.Id), Position(player.Attr.Position) {}
 

@@ -39,7 +39,7 @@ std::string TLash::Describe(std::int32_t /*columns*/) const {
 }
 
 TCoachEvent* TCoachEvent::LoadFromFile(BinaryFile& file) {
-  const std::uint8_t kind = file.ReadU8();
+  const auto kind = static_cast<CoachEventKind>(file.ReadU8());
   const std::int32_t year = file.ReadI32();
   const std::int16_t teamId = file.ReadI16();
   return Game().New<TCoachEvent>(kind, year, teamId);
@@ -95,7 +95,7 @@ std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
 }
 
 TTeamEvent* TTeamEvent::LoadFromFile(BinaryFile& file) {
-  const std::uint8_t kind = file.ReadU8();
+  const auto kind = static_cast<TeamEventKind>(file.ReadU8());
   const std::int32_t year = file.ReadI32();
   const std::int16_t coachId = file.ReadI16();
   return Game().New<TTeamEvent>(kind, year, coachId);

@@ -41,14 +41,14 @@ enum CoachEventKind : std::uint8_t {
 // One line of a coach's career; saved with the coach (7 bytes).
 class TCoachEvent : public TTorObject {
  public:
-  TCoachEvent(std::uint8_t kind, std::int32_t year, std::int16_t teamId)
+  TCoachEvent(CoachEventKind kind, std::int32_t year, std::int16_t teamId)
       : Kind(kind), Year(year), TeamId(teamId) {}
   // Creates the record in the game; throws FileError on a short file.
   static TCoachEvent* LoadFromFile(BinaryFile& file);
   bool SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
-  std::uint8_t Kind;
+  CoachEventKind Kind;  // a u8 in the saved game
   std::int32_t Year;
   std::int16_t TeamId;  // 0 when none
 };
@@ -65,13 +65,13 @@ enum TeamEventKind : std::uint8_t {
 // One line of a club's honours; saved with the club (7 bytes).
 class TTeamEvent : public TTorObject {
  public:
-  TTeamEvent(std::uint8_t kind, std::int32_t year, std::int16_t coachId)
+  TTeamEvent(TeamEventKind kind, std::int32_t year, std::int16_t coachId)
       : Kind(kind), Year(year), CoachId(coachId) {}
   static TTeamEvent* LoadFromFile(BinaryFile& file);
   bool SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
-  std::uint8_t Kind;
+  TeamEventKind Kind;  // a u8 in the saved game
   std::int32_t Year;
   std::int16_t CoachId;  // the club's coach at the time
 };

@@ -15,7 +15,7 @@ void MatchUi::RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) 
   forcedSubstitutionDlg->Run(injured, club, game);
 }
 
-std::uint8_t MatchUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome MatchUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   return penaltyDlg->Run(shooter, defender, taker);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "league/game.h"
+#include "league/penalty_kick.h"
 
 class TGame;
 class TPlayer;
@@ -16,6 +17,6 @@ class MatchUi {
  public:
   void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game);
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game);
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
   void ShowShootOut(TShootOut& shootOut);
 };

@@ -413,7 +413,7 @@ TEST_F(GameRowTest, RowsKeepToTheirPage) {
 }
 
 struct EventCase {
-  std::int16_t kind;
+  GameEventKind kind;
   std::string text;
   int textX;      // from the cell's left edge
   int markFills;  // the square, after the cell's own fill
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Game, EventCell,
                                          EventCase{InjuryEvent, "Eusebio 12'", 30, 1, 6},
                                          EventCase{AnnulledGoalEvent, "Eusebio 12' - Anulado", 4, 0,
                                                    0},
-                                         EventCase{3, "", 0, 0, 0}));
+                                         EventCase{static_cast<GameEventKind>(3), "", 0, 0, 0}));
 
 // The crowd: (away skill + 3 x home skill + 3u) x 200 between clubs in form
 // 1, raised to 1.04, 30% more in the cup, and no more than the stadium holds.

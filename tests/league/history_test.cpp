@@ -45,7 +45,7 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
       "\x1E"
       "1998\t";
   struct Case {
-    std::uint8_t kind;
+    CoachEventKind kind;
     std::string line;
   };
   const Case cases[] = {
@@ -73,7 +73,7 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
       {ThirdPlace,
        "\x50"
        "3\xBA lugar\t"},
-      {11, ""},
+      {static_cast<CoachEventKind>(11), ""},
   };
   for (const Case& k : cases)
     EXPECT_EQ(TCoachEvent(k.kind, 1998, beta->Id).Describe(0), year + k.line) << int{k.kind};
@@ -98,7 +98,8 @@ TEST_F(HistoryTest, HonoursRowsBoldForAHumanCoach) {
                                                               "\x50"
                                                               "3\xBA lugar\t");
   // With no text for the kind the bold mark opens the coach's cell.
-  EXPECT_EQ(TTeamEvent(9, 1998, beta->Coach->Id).Describe(0), year + "\x02\x00Mourinho\t"s);
+  EXPECT_EQ(TTeamEvent(static_cast<TeamEventKind>(9), 1998, beta->Coach->Id).Describe(0),
+            year + "\x02\x00Mourinho\t"s);
 }
 
 TEST_F(HistoryTest, WinnersRowShowsAHumanCoachInBold) {
@@ -224,9 +225,9 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
 
 TEST_F(HistoryTest, RecordLayoutsAreFixed) {
   // Honours and career lines: kind, year, id; last result: year, opponent, goals.
-  EXPECT_EQ(Written([](BinaryFile& f) { TTeamEvent(3, 0x01020304, 0x0506).SaveToFile(f); }),
+  EXPECT_EQ(Written([](BinaryFile& f) { TTeamEvent(Double, 0x01020304, 0x0506).SaveToFile(f); }),
             (std::vector<std::uint8_t>{3, 4, 3, 2, 1, 6, 5}));
-  EXPECT_EQ(Written([](BinaryFile& f) { TCoachEvent(8, -1, 2).SaveToFile(f); }),
+  EXPECT_EQ(Written([](BinaryFile& f) { TCoachEvent(LeagueAndCup, -1, 2).SaveToFile(f); }),
             (std::vector<std::uint8_t>{8, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0}));
   EXPECT_EQ(Written([](BinaryFile& f) { TLastResult(1998, 7, 3, 1).SaveToFile(f); }),
             (std::vector<std::uint8_t>{0xCE, 0x07, 0, 0, 7, 0, 3, 1}));

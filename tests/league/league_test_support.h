@@ -76,7 +76,7 @@ class ScriptedUi : public HeadlessUi {
     std::uint8_t kind;
   };
   bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                       std::uint8_t kind) override {
+                       SalaryDemandKind kind) override {
     salaryDemands.push_back({&club, &player, amount, kind});
     return salaryAnswer;
   }
@@ -144,7 +144,7 @@ class ScriptedUi : public HeadlessUi {
     forcedSubstitutions.push_back({&injured, &club});
   }
   // The scripted taker kicks with the scripted outcome.
-  std::uint8_t RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
+  PenaltyOutcome RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
     ++penaltyWindows;
     taker = penaltyTaker;
     return penaltyOutcome;
@@ -169,7 +169,7 @@ class ScriptedUi : public HeadlessUi {
   bool quitOnPreparation = false;
 
   // Records the day, then plays it on its clock.
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override {
     matchDays.push_back(caption);
     if (onMatchDay) onMatchDay();
     return HeadlessUi::RunMatchDay(mode, caption);
@@ -204,7 +204,7 @@ class ScriptedUi : public HeadlessUi {
   std::vector<std::pair<TPlayer*, TTeam*>> forcedSubstitutions;
   int penaltyWindows = 0;
   TPlayer* penaltyTaker = nullptr;
-  std::uint8_t penaltyOutcome = 1;
+  PenaltyOutcome penaltyOutcome = PenaltyScored;
   int shootOutWindows = 0;
 };
 

@@ -24,7 +24,7 @@ class MatchMinuteTest : public MatchTest {
  protected:
   MatchMinuteTest() : home(Club("Casa")), away(Club("Fora")), game(Match(home, away)) {}
 
-  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer* player) {
+  void AddEvent(GameSide side, std::int16_t minute, GameEventKind kind, TPlayer* player) {
     game->Events.Add(Game().New<TGameEvent>(side, minute, kind, *player));
   }
 
@@ -36,15 +36,15 @@ class MatchMinuteTest : public MatchTest {
 // Penalties come before open play, and the home club before the away club.
 struct PenaltyCase {
   const char* name;
-  std::optional<std::int16_t> sentOffSide;  // a goalkeeper of this side was sent off
+  std::optional<GameSide> sentOffSide;  // a goalkeeper of this side was sent off
   std::int16_t sentOffMinute;
   std::int16_t minute;
   std::int16_t homeFavour, awayFavour;
-  std::uint8_t outcome;
+  PenaltyOutcome outcome;
   bool homeIrresistible, awayIrresistible;
   int penaltyWindows;
-  std::optional<std::int16_t> scoringSide;
-  std::int16_t kind;
+  std::optional<GameSide> scoringSide;
+  GameEventKind kind;
 };
 void PrintTo(const PenaltyCase& c, std::ostream* out) { *out << c.name; }
 
@@ -217,7 +217,8 @@ TEST_F(MatchMinuteTest, InjuryCostsSkillAndBringsOnASubstitute) {
 // A goal from open play in the minute before may be annulled, never a
 // penalty goal, and never a goal of the last minute of a half.
 struct AnnulCase {
-  std::int16_t goalMinute, minute, kind;
+  std::int16_t goalMinute, minute;
+  GameEventKind kind;
   bool annulled;
 };
 void PrintTo(const AnnulCase& c, std::ostream* out) {
@@ -238,7 +239,7 @@ TEST_P(Annulment, OnlyTheLastMinutesOpenPlayGoal) {
     game->RunMinute(c.minute);
 
   const auto* event = static_cast<const TGameEvent*>(game->Events.Items(0));
-  EXPECT_EQ(event->Kind, c.annulled ? std::int16_t{AnnulledGoalEvent} : c.kind);
+  EXPECT_EQ(event->Kind, c.annulled ? AnnulledGoalEvent : c.kind);
   EXPECT_EQ(away->MatchGoals, c.annulled ? 0 : 1);
   EXPECT_EQ(away->AnnulledGoals, c.annulled ? 1 : 0);
   EXPECT_EQ(scorer->SeasonGoals, c.annulled ? 0 : 1);
@@ -396,8 +397,8 @@ struct MinuteDrawCase {
   std::optional<int> sentOff;  // the away player sent off in the minute before
   std::deque<double> answers;
   std::vector<std::int32_t> bounds;
-  std::optional<std::int16_t> scoringSide;
-  std::int16_t kind;
+  std::optional<GameSide> scoringSide;
+  GameEventKind kind;
 };
 void PrintTo(const MinuteDrawCase& c, std::ostream* out) { *out << c.name; }
 

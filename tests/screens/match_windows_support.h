@@ -44,7 +44,7 @@ class MatchWindowsUi : public ScriptedUi {
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override {
     windows.RunForcedSubstitution(injured, club, game);
   }
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
     return windows.RunPenaltyKick(shooter, defender, taker);
   }
   void ShowShootOut(TShootOut& shootOut) override { windows.ShowShootOut(shootOut); }

@@ -36,7 +36,7 @@ class SubstitutionDlgTest : public MatchWindowsTest {
     viewInjuryEvents = savedInjuries_;
   }
 
-  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player) {
+  void AddEvent(GameSide side, std::int16_t minute, GameEventKind kind, const TPlayer& player) {
     game->Events.Add(Game().New<TGameEvent>(side, minute, kind, player));
   }
 
