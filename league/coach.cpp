@@ -32,7 +32,7 @@ TCoach* TCoach::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(coach));
 }
 
-bool TCoach::SaveToFile(BinaryFile& file) const {
+void TCoach::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteU8(Human);
@@ -42,7 +42,7 @@ bool TCoach::SaveToFile(BinaryFile& file) const {
   file.WriteI16(LeagueTitles);
   file.WriteI16(CupTitles);
   for (const std::uint8_t option : Options) file.WriteU8(option);
-  return WriteRecords<TCoachEvent>(file, History);
+  WriteRecords<TCoachEvent>(file, History);
 }
 
 std::string TCoach::Describe(std::int32_t columns) const {

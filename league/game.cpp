@@ -118,7 +118,7 @@ TGame* TGame::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(game));
 }
 
-bool TGame::SaveToFile(BinaryFile& file) const {
+void TGame::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   WriteFixedText(file, Caption);
   file.WriteI16(IdOf(Home));
@@ -129,7 +129,6 @@ bool TGame::SaveToFile(BinaryFile& file) const {
   file.WriteI16(HomeFavour);
   file.WriteI16(AwayFavour);
   file.WriteU8(ExtraTime);
-  return true;
 }
 
 void TGame::PrepareTeams(std::int16_t round) {
@@ -244,7 +243,7 @@ void TListOfGames::LoadFromFile(BinaryFile& file) {
   }
 }
 
-bool TListOfGames::SaveToFile(BinaryFile& file) const { return WriteRecords<TGame>(file, *this); }
+void TListOfGames::SaveToFile(BinaryFile& file) const { WriteRecords<TGame>(file, *this); }
 
 TGame* TListOfGames::Games(int index) const { return static_cast<TGame*>(Items(index)); }
 

@@ -47,7 +47,7 @@ class TGame : public TTorObject {
   // game, clubs and referee looked up by id (0 for none), with no events.
   // Throws FileError on a short file or an unknown kind.
   static TGame* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   bool HasClubs() const { return Home != nullptr && Away != nullptr; }
   bool IsDraw() const;
@@ -116,7 +116,7 @@ class TListOfGames : public TTorList {
   // The match-day section of the saved game: a signed 16-bit count, then the
   // game records. Throws FileError on a short or damaged file.
   void LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Throws std::out_of_range outside the list.
   TGame* Games(int index) const;

@@ -45,11 +45,10 @@ TCoachEvent* TCoachEvent::LoadFromFile(BinaryFile& file) {
   return Game().New<TCoachEvent>(kind, year, teamId);
 }
 
-bool TCoachEvent::SaveToFile(BinaryFile& file) const {
+void TCoachEvent::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   file.WriteI32(Year);
   file.WriteI16(TeamId);
-  return true;
 }
 
 std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
@@ -101,11 +100,10 @@ TTeamEvent* TTeamEvent::LoadFromFile(BinaryFile& file) {
   return Game().New<TTeamEvent>(kind, year, coachId);
 }
 
-bool TTeamEvent::SaveToFile(BinaryFile& file) const {
+void TTeamEvent::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   file.WriteI32(Year);
   file.WriteI16(CoachId);
-  return true;
 }
 
 std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
@@ -130,12 +128,11 @@ TLastResult* TLastResult::LoadFromFile(BinaryFile& file) {
   return Game().New<TLastResult>(year, opponentId, goalsFor, goalsAgainst);
 }
 
-bool TLastResult::SaveToFile(BinaryFile& file) const {
+void TLastResult::SaveToFile(BinaryFile& file) const {
   file.WriteI32(Year);
   file.WriteI16(OpponentId);
   file.WriteU8(GoalsFor);
   file.WriteU8(GoalsAgainst);
-  return true;
 }
 
 TLastResult* TListOfLastResults::FindByOpponent(const TTeam& opponent) const {
@@ -167,13 +164,12 @@ TLastWinners* TLastWinners::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(winners));
 }
 
-bool TLastWinners::SaveToFile(BinaryFile& file) const {
+void TLastWinners::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Year);
   file.WriteI16(ChampionId);
   file.WriteI16(ChampionCoachId);
   file.WriteI16(CupWinnerId);
   file.WriteI16(CupWinnerCoachId);
-  return true;
 }
 
 std::string TLastWinners::Describe(std::int32_t /*columns*/) const {
@@ -200,14 +196,13 @@ TLastTransfer* TLastTransfer::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(transfer));
 }
 
-bool TLastTransfer::SaveToFile(BinaryFile& file) const {
+void TLastTransfer::SaveToFile(BinaryFile& file) const {
   file.WriteI16(PlayerId);
   file.WriteI16(BuyerId);
   file.WriteI32(Price);
   file.WriteI16(Skill);
   file.WriteU8(HumanBuyer);
   file.WriteU8(DirectPurchase);
-  return true;
 }
 
 std::string TLastTransfer::Describe(std::int32_t /*columns*/) const {
@@ -245,14 +240,14 @@ void ReadLastWinners(BinaryFile& file, TTorLimitedList& winners) {
   ReadRecords<TLastWinners>(file, winners);
 }
 
-bool WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners) {
-  return WriteRecords<TLastWinners>(file, winners);
+void WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners) {
+  WriteRecords<TLastWinners>(file, winners);
 }
 
 void ReadLastTransfers(BinaryFile& file, TTorLimitedList& transfers) {
   ReadRecords<TLastTransfer>(file, transfers);
 }
 
-bool WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers) {
-  return WriteRecords<TLastTransfer>(file, transfers);
+void WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers) {
+  WriteRecords<TLastTransfer>(file, transfers);
 }

@@ -57,7 +57,7 @@ TPlayer* TPlayer::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(player));
 }
 
-bool TPlayer::SaveToFile(BinaryFile& file) const {
+void TPlayer::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteI16(Skill);
@@ -79,7 +79,6 @@ bool TPlayer::SaveToFile(BinaryFile& file) const {
   file.WriteI32(CareerGoals);
   file.WriteI32(CareerInjuries);
   file.WriteI32(CareerRedCards);
-  return true;
 }
 
 void TPlayer::SetTraitsFromName() {

@@ -53,7 +53,7 @@ class TPlayer : public TTorObject {
   // Reads a player record of a saved game into a new player of the game; keeps
   // the stored id. Throws FileError on a short file or a position outside 0..3.
   static TPlayer* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Temperament, penalty ability, injury proneness and the star flag, all from
   // the bytes of the displayed name.

@@ -40,11 +40,6 @@ void Require(bool holds, const BinaryFile& file) {
   if (!holds) DamagedSavedGame(file);
 }
 
-// A list writer that answers false ends the save like a failed transfer.
-void Written(bool ok, const BinaryFile& file) {
-  if (!ok) throw WriteError(file.Path());
-}
-
 std::string SavedGamesFolder() { return DataPath(DataDirectory, "JOGOS"); }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -94,7 +89,7 @@ PriceLevels ReadGameHeader(BinaryFile& file) {
   return levels;
 }
 
-bool WriteObservedPlayers(BinaryFile& file) {
+void WriteObservedPlayers(BinaryFile& file) {
   ForEachItem<TCoach>(Game().Coaches, [&file](const TCoach& coach) {
     std::int16_t count = 0;
     ForEachItem<TPlayer>(coach.Observed, [&count](const TPlayer&) { ++count; });
@@ -105,7 +100,6 @@ bool WriteObservedPlayers(BinaryFile& file) {
                          [&file](const TPlayer& player) { file.WriteI16(player.Id); });
   });
   file.WriteI16(0);
-  return true;
 }
 
 // Only groups the writer makes are taken: a known coach, at least one known
@@ -229,20 +223,20 @@ void WriteSavedGame(BinaryFile& file, const std::string& description) {
   const GameState& game = Game();
   WriteGameHeader(file, description);
   ShowFilePosition(file);
-  Written(game.AllPlayers.SaveToFile(file), file);
-  Written(game.Coaches.SaveToFile(file), file);
+  // The players are saved with their clubs.
+  game.Coaches.SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.Referees->SaveToFile(file), file);
+  game.Referees->SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.AllTeams.SaveToFile(file, true), file);
-  Written(game.CupTeams.SaveToFile(file, false), file);
-  Written(game.Divisions->SaveToFile(file), file);
+  game.AllTeams.SaveToFile(file);
+  game.CupTeams.SaveIdsToFile(file);
+  game.Divisions->SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.DayGames->SaveToFile(file), file);
+  game.DayGames->SaveToFile(file);
   ShowFilePosition(file);
-  Written(WriteObservedPlayers(file), file);
-  Written(WriteLastWinners(file, game.LastWinners), file);
-  Written(WriteLastTransfers(file, game.LastTransfers), file);
+  WriteObservedPlayers(file);
+  WriteLastWinners(file, game.LastWinners);
+  WriteLastTransfers(file, game.LastTransfers);
   ShowFilePosition(file);
 }
 
@@ -250,14 +244,13 @@ void ReadSavedGame(BinaryFile& file) {
   GameState& game = Game();
   const PriceLevels levels = ReadGameHeader(file);
   ShowFilePosition(file);
-  game.AllPlayers.LoadFromFile(file);
   game.Coaches.LoadFromFile(file);
   ShowFilePosition(file);
   game.Referees = game.New<TListOfReferees>();
   game.Referees->LoadFromFile(file);
   ShowFilePosition(file);
-  game.AllTeams.LoadFromFile(file, true);
-  game.CupTeams.LoadFromFile(file, false);
+  game.AllTeams.LoadFromFile(file);
+  game.CupTeams.LoadIdsFromFile(file);
   game.Divisions = game.New<TListOfDivisions>();
   game.Divisions->LoadFromFile(file);
   ShowFilePosition(file);

@@ -125,7 +125,7 @@ TTeam* TTeam::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(club));
 }
 
-bool TTeam::SaveToFile(BinaryFile& file) const {
+void TTeam::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteI16(Wins);
@@ -157,12 +157,11 @@ bool TTeam::SaveToFile(BinaryFile& file) const {
   file.WriteI16(PendingArrivals);
   file.WriteI16(PendingForeignArrivals);
 
-  if (!WriteRecords<TPlayer>(file, Squad) || !WriteRecords<TTeamEvent>(file, Events) ||
-      !WriteRecords<TLastResult>(file, LastResults))
-    return false;
+  WriteRecords<TPlayer>(file, Squad);
+  WriteRecords<TTeamEvent>(file, Events);
+  WriteRecords<TLastResult>(file, LastResults);
   Calendar->SaveToFile(file);
   Stadium.SaveToFile(file);
-  return true;
 }
 
 std::string TTeam::Describe(std::int32_t columns) const {

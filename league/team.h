@@ -84,7 +84,7 @@ class TTeam : public TTorObject {
   // coach by id (so the coaches load first). Keeps the stored id; throws
   // FileError on a short or damaged file.
   static TTeam* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Fills a club just created from a team file at its start: attributes,
   // players (added to the squad and to the list of all players) and coach

@@ -180,8 +180,7 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
     winners.Add(record);
   }
   ASSERT_EQ(winners.Count(), 20);
-  const auto saved =
-      Written([&winners](BinaryFile& file) { EXPECT_TRUE(WriteLastWinners(file, winners)); });
+  const auto saved = Written([&winners](BinaryFile& file) { WriteLastWinners(file, winners); });
   EXPECT_EQ(saved.size(), 2u + 20 * 10);
   TTorLimitedList read(20);
   BinaryFile file = BinaryFile::FromBytes("saved.t98", saved);
@@ -210,7 +209,7 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
     transfers.Add(record);
   }
   const auto savedTransfers =
-      Written([&transfers](BinaryFile& out) { EXPECT_TRUE(WriteLastTransfers(out, transfers)); });
+      Written([&transfers](BinaryFile& out) { WriteLastTransfers(out, transfers); });
   EXPECT_EQ(savedTransfers.size(), 2u + 3 * 12);
   TTorLimitedList readTransfers(50);
   BinaryFile in = BinaryFile::FromBytes("saved.t98", savedTransfers);
