@@ -3,6 +3,7 @@
 // where a round trip through a reader that does the same would pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -36,9 +37,9 @@ Bytes Zeros(std::size_t count) { return Bytes(count, 0); }
 
 // A fixed text: its length byte, its characters, zeros up to `capacity`.
 Bytes Text(std::string_view text, std::size_t capacity) {
-  Bytes bytes{static_cast<std::uint8_t>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
-  bytes.resize(1 + capacity, 0);
+  Bytes bytes(1 + capacity, 0);
+  bytes[0] = static_cast<std::uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + 1);
   return bytes;
 }
 
@@ -162,7 +163,8 @@ TEST_F(SavedGameRecordsTest, CoachRecord) {
 }
 
 // A club with no players (their record is the player's above), one line of
-// each history list and one fixture.
+// each history list and one cup game (the fixture record has bytes of its
+// own in the calendar's test).
 TEST_F(SavedGameRecordsTest, ClubRecord) {
   TTeam& club = *Game().New<TTeam>();
   club.Id = 0x0111;
@@ -203,16 +205,7 @@ TEST_F(SavedGameRecordsTest, ClubRecord) {
   club.PendingForeignArrivals = 10;
   club.Events.Add(Game().New<TTeamEvent>(LeagueTitle, 1998, 0x0122));
   club.LastResults.Add(Game().New<TLastResult>(1997, 0x0133, 3, 1));
-  auto* fixture = Game().New<TCalendarEntry>();
-  fixture->OpponentId = 0x0133;
-  fixture->Venue = kVenueAway;
-  fixture->GoalsFor = 2;
-  fixture->GoalsAgainst = 0;
-  fixture->Attendance = 45000;
-  fixture->CupGame = 1;
-  fixture->Decision = WonOnPenalties;
-  fixture->Round = 0;
-  club.Calendar->Add(fixture);
+  club.Calendar->AddCupGame(club, kVenueAway);
   club.Stadium.Size = 3;
   club.Stadium.Occupancy = 0.75L;
 
@@ -260,9 +253,9 @@ TEST_F(SavedGameRecordsTest, ClubRecord) {
       {0x01, 0xCE, 0x07, 0x00, 0x00, 0x22, 0x01},                    // kind, year, coach
       {0x01, 0x00},                                                  // last results: one,
       {0xCD, 0x07, 0x00, 0x00, 0x33, 0x01, 0x03, 0x01},              // year, opponent, goals
-      {0x01, 0x00},                                                  // calendar: one fixture,
-      {0x33, 0x01, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00},              // opponent, venue, goals,
-      {0xC8, 0xAF, 0x00, 0x00, 0x01, 0x02, 0x00, 0x00},  // attendance, cup, decision, round
+      {0x01, 0x00},                                                  // calendar: one cup game,
+      {0x11, 0x01, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF},              // opponent, venue, goals,
+      {0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00},  // attendance, cup, decision, round
       {0x03},                                            // stadium: Size
       {0x80, 0x00, 0x00, 0x00, 0x00, 0x40},              // Occupancy 0.75, real48
   });
@@ -283,12 +276,7 @@ TEST_F(SavedGameRecordsTest, ClubRecord) {
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(fields(loaded), fields(club));
   ASSERT_EQ(loaded.Calendar->Count(), 1);
-  const auto& entry = *static_cast<const TCalendarEntry*>(loaded.Calendar->Items(0));
-  EXPECT_EQ(
-      std::tuple(entry.OpponentId, entry.Venue, entry.GoalsFor, entry.GoalsAgainst,
-                 entry.Attendance, entry.CupGame, entry.Decision, entry.Round),
-      std::tuple(fixture->OpponentId, fixture->Venue, fixture->GoalsFor, fixture->GoalsAgainst,
-                 fixture->Attendance, fixture->CupGame, fixture->Decision, fixture->Round));
+  EXPECT_EQ(loaded.Calendar->Entries(0)->OpponentId, club.Id);
 }
 
 // The header of a game with nothing in it, then the empty sections in their
