@@ -11,6 +11,7 @@
 #include "foundation/country.h"
 #include "foundation/settings.h"
 #include "foundation/team_file_records.h"
+#include "league/country_selection.h"
 #include "league/currency.h"
 #include "league/game_driver.h"
 #include "league/game_lists.h"
@@ -25,16 +26,11 @@
 
 namespace {
 
+// Portugal alone, with all its team files, as the country choice chooses it.
 void SelectPortugal() {
-  TCountry* portugal = FindCountry(FindBy::Code, "POR");
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("EQUIPAS");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++portugal->TeamCount;
-  }
-  portugal->Selected = true;
+  TCountrySelection selection;
+  selection.CountTeamFiles();
+  selection.Toggle(*FindCountry(FindBy::Code, "POR"));
 }
 
 void PlayOneSeason(benchmark::State& state) {

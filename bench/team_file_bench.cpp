@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data_folder.h"
 #include "foundation/team_file.h"
 #include "platform/binary_file.h"
 #include "platform/files.h"
@@ -12,10 +13,9 @@
 namespace {
 
 std::vector<BinaryFile> DefaultTeamFiles() {
-  const std::string folder = FindPath(ProgramFolder(), "EQUIPAS").value_or("EQUIPAS");
   std::vector<BinaryFile> files;
-  for (const std::string& name : ListFolder(folder, "*.tvt"))
-    files.push_back(BinaryFile::OpenRead(JoinPath(folder, name)));
+  for (const std::string& path : TeamFilePaths(ProgramFolder()))
+    files.push_back(BinaryFile::OpenRead(path));
   return files;
 }
 

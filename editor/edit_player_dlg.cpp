@@ -10,6 +10,7 @@
 #include "foundation/set_country_dlg.h"
 #include "foundation/team_file_records.h"
 #include "platform/bitmap.h"
+#include "platform/cp1252.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,16 +29,13 @@ TEditPlayerDlg::TEditPlayerDlg() : TEditorDlg("EditPlayerDlg", "Jogador") {
   Label1.SetLeft(kMargin);
   Label1.SetTop(kMargin);
   textName.SetBounds(kMargin, 26, kClientWidth - 2 * kMargin, 22);
-  GroupBox1.SetCaption("Posi\xE7\xE3o");
+  GroupBox1.SetCaption("Posição"_cp);
   GroupBox1.SetBounds(kMargin, kGroupTop, kPositionWidth, kGroupHeight);
-  const std::array<std::pair<RadioButton*, const char*>, 4> radios{{{&RadioKeeper, "Guarda-redes"},
-                                                                    {&RadioDefender, "Defesa"},
-                                                                    {&RadioMidfield,
-                                                                     "M\xE9"
-                                                                     "dio"},
-                                                                    {&RadioForwarder,
-                                                                     "Avan\xE7"
-                                                                     "ado"}}};
+  const std::array<std::pair<RadioButton*, const char*>, 4> radios{
+      {{&RadioKeeper, "Guarda-redes"},
+       {&RadioDefender, "Defesa"},
+       {&RadioMidfield, "Médio"_cp},
+       {&RadioForwarder, "Avançado"_cp}}};
   int top = 20;
   for (const auto& [radio, caption] : radios) {
     radio->SetCaption(caption);
@@ -47,7 +45,7 @@ TEditPlayerDlg::TEditPlayerDlg() : TEditorDlg("EditPlayerDlg", "Jogador") {
   }
   const int countryLeft = kMargin + kPositionWidth + kMargin;
   const int countryWidth = kClientWidth - countryLeft - kMargin;
-  GroupBox2.SetCaption("Pa\xEDs");
+  GroupBox2.SetCaption("País"_cp);
   GroupBox2.SetBounds(countryLeft, kGroupTop, countryWidth, kGroupHeight);
   bitmapCountry.SetBounds(10, 22, 40, 26);
   textCountry.SetLeft(58);

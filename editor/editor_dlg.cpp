@@ -8,9 +8,6 @@ constexpr int kButtonHeight = 25;
 
 TEditorDlg::TEditorDlg(std::string name, const std::string& caption) : Form(std::move(name)) {
   SetCaption(caption);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
   OKBtn.SetCaption("OK");
   OKBtn.SetDefault(true);
   CancelBtn.SetCaption("Cancelar");
@@ -49,10 +46,9 @@ void TEditorDlg::Refuse() {
   SetModalResult(mrCancel);
 }
 
-void TEditorDlg::PlaceButtons(int clientWidth, int top) {
+void TEditorDlg::PlaceButtons(int clientWidth, int top, TBorderIcons icons) {
   okLeft_ = clientWidth - 2 * (kButtonWidth + kMargin);
   OKBtn.SetBounds(okLeft_, top, kButtonWidth, kButtonHeight);
   CancelBtn.SetBounds(clientWidth - kButtonWidth - kMargin, top, kButtonWidth, kButtonHeight);
-  SetClientWidth(clientWidth);
-  SetClientHeight(top + kButtonHeight + kMargin);
+  SetDialogFrame(clientWidth, top + kButtonHeight + kMargin, icons);
 }

@@ -27,8 +27,9 @@ class TEditorDlg : public Form {
   void Accept();
   void Refuse();
   // Puts OK and Cancel side by side at the right of a dialog `clientWidth`
-  // wide, at `top`, and makes the dialog end below them.
-  void PlaceButtons(int clientWidth, int top);
+  // wide, at `top`, and gives the dialog its frame (with these border icons),
+  // ending below them.
+  void PlaceButtons(int clientWidth, int top, TBorderIcons icons = 0);
 
  private:
   bool accepted_ = false;

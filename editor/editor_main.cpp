@@ -10,13 +10,13 @@
 #include "editor/save_team_dlg.h"
 #include "editor/set_team_name_dlg.h"
 #include "editor/team_color_dlg.h"
-#include "editor/team_file_names.h"
 #include "editor/team_skill_dlg.h"
 #include "editor/transfer_player_dlg.h"
 #include "foundation/about_dlg.h"
 #include "foundation/cant_save_team_dlg.h"
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "foundation/formatted_item.h"
 #include "foundation/old_team_formats.h"
 #include "foundation/set_country_dlg.h"
@@ -24,6 +24,8 @@
 #include "foundation/team_file.h"
 #include "foundation/utilities.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -65,7 +67,7 @@ bool RunColorDlg(TEditorTeam& team) { return TeamColorDlg->Run(team.Attr); }
 bool RunSkillDlg(TEditorTeam& team) { return TeamSkillDlg->Run(team.Attr); }
 bool RunCoachDlg(TEditorTeam& team) { return CoachNameDlg->Run(team.Coach.Attr); }
 
-void ShowOpenError() { MessageBox("Erro a abrir o ficheiro", "Erro", MessageIcon::Error); }
+void ShowOpenError() { ShowError(ErrorMessage::Program("Erro a abrir o ficheiro")); }
 
 // Passes the checks for saving, or lists the reasons why not.
 bool CheckTeam(TEditorTeam& team) {
@@ -119,7 +121,7 @@ void TEditor_Main::BuildMenu() {
   command(Abrir1, "Abrir...", ShortCut(VK_F3, 0), [this] { AbrirClick(); });
   Abrir1.SetHint("Abrir uma equipa");
   N1.SetCaption("-");
-  command(FicheiroProximaequipa, "Pr\xF3xima equipa", ShortCut(VK_F10, 0),
+  command(FicheiroProximaequipa, "Próxima equipa"_cp, ShortCut(VK_F10, 0),
           [this] { FicheiroProximaequipaClick(); });
   N2.SetCaption("-");
   command(FicheiroSair, "Sair", ShortCut(VK_F4, ssAlt), [this] { CloseApplication(); });
@@ -132,8 +134,8 @@ void TEditor_Main::BuildMenu() {
   Equipa.SetCaption("Equipa");
   command(Nome1, "Nome...", 0, [this] { EquipaNomeClick(); });
   command(TeamColor, "Cores...", 0, [this] { EquipaCoresClick(); });
-  command(EquipaPais, "Pa\xEDs...", 0, [this] { EquipaPaisClick(); });
-  command(EquipaNivelInicial, "N\xEDvel inicial...", 0, [this] { EquipaNivelInicialClick(); });
+  command(EquipaPais, "País..."_cp, 0, [this] { EquipaPaisClick(); });
+  command(EquipaNivelInicial, "Nível inicial..."_cp, 0, [this] { EquipaNivelInicialClick(); });
   command(EquipaTreinador, "Treinador...", 0, [this] { EquipaTreinadorClick(); });
   Torvalo1.SetCaption("Torvalo");
   command(Acerca1, "Acerca...", ShortCut(VK_F1, 0), [this] { AcercaClick(); });
@@ -282,13 +284,13 @@ bool TEditor_Main::CloseTeam() {
 
 bool TEditor_Main::SaveTeam(const std::string& path) {
   try {
-    MakeFolder(TeamFolder());
+    MakeFolder(TeamFolderPath());
     BinaryFile file = BinaryFile::CreateWrite(path);
     session_.CurrentTeam()->SaveToFile(file);
     file.Commit();
     return true;
   } catch (const FileError&) {
-    MessageBox("Erro a abrir o ficheiro " + Utf8ToCp1252(path), "Erro", MessageIcon::Error);
+    ShowError(ErrorMessage::Program("Erro a abrir o ficheiro " + Utf8ToCp1252(path)));
     return false;
   }
 }
@@ -315,7 +317,7 @@ void TEditor_Main::ExecuteTransfers() {
   const std::string team =
       session_.CurrentTeam() ? session_.CurrentTeam()->Attr.ShortName.str() : "";
   for (const std::string& player : arrived)
-    MessageBox("Novo jogador no " + team + ": " + player, "Transfer\xEAncias", MessageIcon::None);
+    MessageBox("Novo jogador no " + team + ": " + player, "Transferências"_cp, MessageIcon::None);
 }
 
 void TEditor_Main::NovaequipaClick() {
@@ -408,10 +410,10 @@ void TEditor_Main::OpenOldestDestination() {
     ExecuteTransfers();
     return;
   }
-  const std::string text = "A equipa " + oldest.ToTeam.str() + " n\xE3o foi encontrada.\n" +
-                           "Deseja cancelar a transfer\xEAncia de " +
+  const std::string text = "A equipa " + oldest.ToTeam.str() + " não foi encontrada.\n"_cp +
+                           "Deseja cancelar a transferência de "_cp +
                            oldest.Player->Attr.DisplayName() + "?";
-  if (MessageBox(text, "Erro", MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
+  if (MessageBox(text, kErrorCaption, MessageIcon::Error, MessageButtons::YesNo, mrNo) == mrYes)
     session_.CancelOldestTransfer();
 }
 
@@ -420,10 +422,10 @@ void TEditor_Main::CloseApplication() { Close(); }
 bool TEditor_Main::MayQuit() {
   if (!session_.PendingTransfers().empty()) {
     const std::string text =
-        "H\xE1 transfer\xEAncias por realizar.\n"
-        "Se sair do programa, essas transfer\xEAncias n\xE3o ser\xE3o executadas e os jogadores "
-        "correspondentes ser\xE3o removidos.\n"
-        "Tem a certeza que quer sair?";
+        "Há transferências por realizar.\n"
+        "Se sair do programa, essas transferências não serão executadas e os jogadores "
+        "correspondentes serão removidos.\n"
+        "Tem a certeza que quer sair?"_cp;
     if (MessageBox(text, "Sair", MessageIcon::Question, MessageButtons::YesNo, mrNo) != mrYes)
       return false;
   }

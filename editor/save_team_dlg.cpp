@@ -1,8 +1,10 @@
 #include "editor/save_team_dlg.h"
 
 #include "editor/team_file_names.h"
+#include "foundation/data_folder.h"
 #include "foundation/utilities.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -13,25 +15,21 @@ constexpr int kEditWidth = 120;
 constexpr int kEditHeight = 22;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-constexpr int kMaxFileNameLength = 8;
 }  // namespace
 
 std::unique_ptr<TSaveTeamDlg> SaveTeamDlg;
 
 TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   SetCaption("Gravar Equipa");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
   saveTheTeam.SetCaption("Gravar a equipa");
   saveTheTeam.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 20);
   Label1.SetCaption("Nome do ficheiro (max. 8 letras)");
   Label1.SetLeft(kMargin);
   Label1.SetTop(38);
   teamFilename.SetCharCase(TEditCharCase::ecUpperCase);
-  teamFilename.SetMaxLength(kMaxFileNameLength);
+  teamFilename.SetMaxLength(static_cast<int>(kFileNameLength));
   teamFilename.SetBounds(kMargin, 56, kEditWidth, kEditHeight);
-  labelWarning.SetCaption("Nome do ficheiro inv\xE1lido");
+  labelWarning.SetCaption("Nome do ficheiro inválido"_cp);
   labelWarning.SetColor(clWhite);
   labelWarning.Font().SetColor(clRed);
   labelWarning.SetLeft(kMargin);
@@ -46,8 +44,7 @@ TSaveTeamDlg::TSaveTeamDlg() : Form("SaveTeamDlg") {
   CancelBtn.SetCancel(true);
   CancelBtn.SetBounds(kClientWidth - kButtonWidth - kMargin, buttonTop, kButtonWidth,
                       kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin, biSystemMenu);
 
   saveTheTeam.OnClick = [this] { UpdateControls(); };
   teamFilename.OnChange = [this] {
@@ -84,14 +81,14 @@ void TSaveTeamDlg::OKBtnClick() {
     return;
   }
   const std::string name = teamFilename.Text();
-  if (!IsValidTeamFileName(name)) {
+  if (!IsPlainFileName(name)) {
     Beep();
     labelWarning.SetVisible(true);
     teamFilename.SetFocus();
     teamFilename.SelectAll();
     return;
   }
-  const std::string path = TeamFilePathFor(name);
+  const std::string path = TeamFilePath(name);
   if (!MayReplace(path)) return;
   chosenFile_ = path;
   answer_ = kSaveAnswerSave;
@@ -106,8 +103,8 @@ void TSaveTeamDlg::CancelBtnClick() {
 // Another team's file is replaced only when the person agrees.
 bool TSaveTeamDlg::MayReplace(const std::string& path) const {
   if (!FileExists(path) || SameFile(path, currentFile_)) return true;
-  const std::string text = "J\xE1 existe uma equipa no ficheiro " + teamFilename.Text() +
-                           ".tvt.\nDeseja substitu\xED-la?";
+  const std::string text = "Já existe uma equipa no ficheiro "_cp + teamFilename.Text() +
+                           ".tvt.\nDeseja substituí-la?"_cp;
   return MessageBox(text, "Gravar Equipa", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
          mrYes;
 }

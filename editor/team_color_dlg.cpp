@@ -2,6 +2,7 @@
 
 #include "foundation/settings.h"
 #include "foundation/team_file_records.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 330;
@@ -20,18 +21,16 @@ int GridIndexOf(std::int32_t color) {
 std::unique_ptr<TTeamColorDlg> TeamColorDlg;
 
 TTeamColorDlg::TTeamColorDlg() : TEditorDlg("TeamColorDlg", "Cor") {
-  SetBorderIcons(biSystemMenu);
   ColorMatrix.SetBounds(kMargin, kMargin, kGridSize, kGridSize);
   Example.SetAutoSize(false);
   Example.SetWordWrap(true);
   Example.SetCaption(
-      "Utilize os dois bot\xF5"
-      "es do rato para escolher a cor para o texto (T) e para o fundo "
-      "(F). Veja neste texto o efeito.");
+      "Utilize os dois botões do rato para escolher a cor para o texto (T) e para o fundo "
+      "(F). Veja neste texto o efeito."_cp);
   Example.SetBounds(kExampleLeft, kMargin, kClientWidth - kExampleLeft - kMargin, 92);
   BitBtn1.SetCaption("Trocar");
   BitBtn1.SetBounds(kExampleLeft, 108, 75, 25);
-  PlaceButtons(kClientWidth, kMargin + kGridSize + 12);
+  PlaceButtons(kClientWidth, kMargin + kGridSize + 12, biSystemMenu);
   ColorMatrix.OnChange = [this] { UpdateControls(); };
   BitBtn1.OnClick = [this] { ChangeBtnClick(); };
 }

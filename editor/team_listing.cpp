@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/team_file_names.h"
 #include "foundation/coded_string.h"
+#include "foundation/data_folder.h"
 #include "foundation/old_team_formats.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
@@ -16,12 +16,10 @@ namespace {
 constexpr std::size_t kLongNameCapacity = 40;
 constexpr std::size_t kShortNameCapacity = 20;
 
-std::vector<TTeamRow> ListFiles(const char* pattern,
+std::vector<TTeamRow> ListFiles(const std::vector<std::string>& paths,
                                 std::string (*readName)(const std::string& path)) {
   std::vector<TTeamRow> rows;
-  const std::string folder = TeamFolder();
-  for (const std::string& name : ListFolder(folder, pattern)) {
-    const std::string path = JoinPath(folder, name);
+  for (const std::string& path : paths) {
     try {
       rows.push_back({readName(path), path});
     } catch (const FileError&) {
@@ -41,7 +39,7 @@ std::string ReadOldTeamName(const std::string& path) {
 
 std::vector<TTeamRow> ListDosFile() {
   std::vector<TTeamRow> rows;
-  const auto path = FindPath(TeamFolder(), "equipas.tv2");
+  const auto path = FindPath(TeamFolderPath(), kDosTeamsFile);
   if (!path) return rows;
   try {
     for (const std::string& name : ListDosTeams()) rows.push_back({name, *path});
@@ -61,8 +59,9 @@ std::string ReadTeamShortName(const std::string& path) {
 
 std::vector<TTeamRow> ListTeams(std::int16_t format) {
   std::vector<TTeamRow> rows;
-  if (format == kFormatTorvalo98) rows = ListFiles("*.tvt", ReadTeamShortName);
-  if (format == kFormatWindows1x) rows = ListFiles("*.eq", ReadOldTeamName);
+  if (format == kFormatTorvalo98) rows = ListFiles(TeamFilePaths(), ReadTeamShortName);
+  if (format == kFormatWindows1x)
+    rows = ListFiles(TeamFilePaths(DataDirectory, kOldTeamFileExtension), ReadOldTeamName);
   if (format == kFormatTorvaloIIDos) rows = ListDosFile();
   std::stable_sort(rows.begin(), rows.end(), [](const TTeamRow& a, const TTeamRow& b) {
     return ListTextLess(a.Name, b.Name);

@@ -2,6 +2,7 @@
 
 #include "foundation/settings.h"
 #include "foundation/team_file_records.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 300;
@@ -22,9 +23,8 @@ TTeamSkillDlg::TTeamSkillDlg() : TEditorDlg("TeamSkillDlg", "Dialog") {
   Label1.SetAutoSize(false);
   Label1.SetWordWrap(true);
   Label1.SetCaption(
-      "O n\xEDvel da equipa servir\xE1 para a ordena\xE7\xE3o das equipas pelas v\xE1rias "
-      "divis\xF5"
-      "es.");
+      "O nível da equipa servirá para a ordenação das equipas pelas várias "
+      "divisões."_cp);
   Label1.SetBounds(kMargin, 42, kClientWidth - 2 * kMargin, 32);
   PlaceButtons(kClientWidth, 84);
   textSkill.OnChange = [this] { ReadSkill(); };

@@ -4,6 +4,7 @@
 
 #include "editor/team_file_names.h"
 #include "foundation/team_file_records.h"
+#include "platform/cp1252.h"
 #include "platform/system.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int kNameLeft = 64;
 std::unique_ptr<TtransferPlayerDlg> transferPlayerDlg;
 
 TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Transferir jogador") {
-  SetBorderIcons(biSystemMenu);
   const int width = kClientWidth - 2 * kMargin;
   Label1.SetCaption("Jogador");
   Label1.SetLeft(kMargin);
@@ -32,10 +32,10 @@ TtransferPlayerDlg::TtransferPlayerDlg() : TTeamListDlg("transferPlayerDlg", "Tr
   Label3.SetAutoSize(false);
   Label3.SetWordWrap(true);
   Label3.SetCaption(
-      "O jogador ser\xE1 colocado na sua nova equipa quando esta for aberta atrav\xE9s do "
-      "comando Abrir ou Pr\xF3xima Equipa (menu Ficheiro)");
+      "O jogador será colocado na sua nova equipa quando esta for aberta através do "
+      "comando Abrir ou Próxima Equipa (menu Ficheiro)"_cp);
   Label3.SetBounds(kMargin, kListTop + kListHeight + kMargin, width, 44);
-  PlaceButtons(kClientWidth, Label3.Top() + Label3.Height() + kMargin);
+  PlaceButtons(kClientWidth, Label3.Top() + Label3.Height() + kMargin, biSystemMenu);
 }
 
 std::optional<TTeamRow> TtransferPlayerDlg::Run(const TPlayerAttr& player,

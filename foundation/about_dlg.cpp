@@ -18,10 +18,7 @@ std::unique_ptr<TaboutDlg> aboutDlg;
 TaboutDlg::TaboutDlg(std::string subVersion)
     : Form("aboutDlg"), subVersion_(std::move(subVersion)) {
   SetCaption("Acerca");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   SetColor(clGreen);
   Font().SetColor(clYellow);
   Font().SetBold(true);

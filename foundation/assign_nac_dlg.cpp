@@ -2,7 +2,9 @@
 
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "foundation/input_dlg.h"
+#include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -15,16 +17,13 @@ constexpr std::size_t kNameLength = 20;
 constexpr int kButtonHeight = 25;
 // Three lines: a subject of 20 wide characters wraps the first line.
 constexpr int kDescriptionHeight = 46;
-constexpr char kAddCaption[] = "Adicionar pa\xEDs";
+constexpr const char* kAddCaption = "Adicionar país"_cp;
 }  // namespace
 
 std::unique_ptr<TassignNacDlg> assignNacDlg;
 
 TassignNacDlg::TassignNacDlg() : Form("assignNacDlg") {
   SetCaption("Abreviatura Inexistente");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
   textDescricao.SetAutoSize(false);
   textDescricao.SetWordWrap(true);
   textDescricao.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kDescriptionHeight);
@@ -43,8 +42,7 @@ TassignNacDlg::TassignNacDlg() : Form("assignNacDlg") {
   OKBtn.SetDefault(true);
   OKBtn.SetModalResult(mrOk);
   OKBtn.SetBounds(kClientWidth - kMargin - 75, buttonTop, 75, kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin);
 
   OnCloseQuery = [this](bool& canClose) { canClose = accepted_; };
   comboBoxOfCountries.OnChange = [this] { comboBoxOfCountriesChange(); };
@@ -67,10 +65,8 @@ std::string TassignNacDlg::Run(const std::string& code, const std::string& subje
   // Only a code the files keep unchanged can name a new country.
   AddBtn.SetEnabled(IsPlainCountryCode(unknownCode_));
   Label2.SetCaption("");
-  textDescricao.SetCaption("A abreviatura de pa\xEDs " + unknownCode_ +
-                           " atribu\xED"
-                           "da a " +
-                           subject + " n\xE3o existe\nEscolha o pa\xEDs correspondente a essa " +
+  textDescricao.SetCaption("A abreviatura de país "_cp + unknownCode_ + " atribuída a "_cp +
+                           subject + " não existe\nEscolha o país correspondente a essa "_cp +
                            "abreviatura.");
   SetActiveControl(&comboBoxOfCountries);
   ShowModal();
@@ -81,7 +77,7 @@ void TassignNacDlg::comboBoxOfCountriesChange() {
   const TCountry* country = FindCountry(FindBy::Name, comboBoxOfCountries.Text());
   if (comboBoxOfCountries.ItemIndex() < 0 || country == nullptr) return;
   chosenCode_ = country->Code;
-  Label2.SetCaption("A abreviatura para " + country->Name.str() + " \xE9 " + chosenCode_);
+  Label2.SetCaption("A abreviatura para " + country->Name.str() + " é "_cp + chosenCode_);
   OKBtn.SetEnabled(true);
 }
 
@@ -89,11 +85,11 @@ void TassignNacDlg::OKBtnClick() { accepted_ = true; }
 
 void TassignNacDlg::AddBtnClick() {
   std::string name;
-  if (!InputText(name, kNameLength, "Escreva o novo pa\xEDs, correspondente a " + unknownCode_,
+  if (!InputText(name, kNameLength, "Escreva o novo país, correspondente a "_cp + unknownCode_,
                  kAddCaption, static_cast<std::int16_t>(kNameLength), kInputCancelShown))
     return;
   if (Countries->AddCountry(name, unknownCode_) == nullptr) {
-    MessageBox("J\xE1 existe um pa\xEDs chamado " + name + ".", kAddCaption, MessageIcon::Warning);
+    MessageBox("Já existe um país chamado "_cp + name + ".", kAddCaption, MessageIcon::Warning);
     return;
   }
   chosenCode_ = unknownCode_;

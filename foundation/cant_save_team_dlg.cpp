@@ -1,5 +1,7 @@
 #include "foundation/cant_save_team_dlg.h"
 
+#include "platform/cp1252.h"
+
 namespace {
 constexpr int kClientWidth = 340;
 constexpr int kMargin = 8;
@@ -13,19 +15,15 @@ std::unique_ptr<TCantSaveTeamDlg> CantSaveTeamDlg;
 
 TCantSaveTeamDlg::TCantSaveTeamDlg() : Form("CantSaveTeamDlg") {
   SetCaption("Erro");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
   Label1.SetBounds(kMargin, kMargin, 0, 0);
-  Label1.SetCaption("N\xE3o se pode gravar a equipa porque:");
+  Label1.SetCaption("Não se pode gravar a equipa porque:"_cp);
   listOfReasons.SetBounds(kMargin, kListTop, kClientWidth - 2 * kMargin, kListHeight);
   const int buttonTop = kListTop + kListHeight + kMargin;
   OKBtn.SetCaption("OK");
   OKBtn.SetDefault(true);
   OKBtn.SetModalResult(mrOk);
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin);
 }
 
 void TCantSaveTeamDlg::Run(const std::vector<std::string>& reasons) {

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "foundation/coded_string.h"
-#include "foundation/message_sink.h"
+#include "foundation/data_folder.h"
+#include "foundation/file_reports.h"
 #include "foundation/settings.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
@@ -33,8 +34,6 @@ std::string EntryCode(const std::string& entry) {
 std::string EntryName(const std::string& entry) {
   return entry.size() > kCodeLength + 1 ? entry.substr(kCodeLength + 1) : std::string();
 }
-
-std::string DataFilePath(const std::string& name) { return DataPath(DataDirectory, name); }
 
 }  // namespace
 
@@ -161,26 +160,20 @@ bool TListOfBosmanCountries::ReadMembers(BinaryFile& file, std::string_view head
   return true;
 }
 
-bool IsPlainCountryCode(std::string_view code) {
-  return code.size() == kCodeLength && std::all_of(code.begin(), code.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-         });
-}
-
-std::string CountryListPath() { return DataFilePath("country.txe"); }
+std::string CountryListPath() { return DataFilePath(kCountryListFile); }
 
 std::string CountryGroupPath(std::string_view fileName) {
-  return DataFilePath("CTRGROUP/" + std::string(fileName));
+  return DataFilePath(JoinPath(kCountryGroupFolder, fileName));
 }
 
 // Everything is read before anything is replaced, so a country list cut
 // inside an entry leaves the lists loaded before as they were.
 void LoadCountries() {
   auto countries = TListOfCountries::LoadFromFile(CountryListPath());
-  auto bosman = std::make_unique<TListOfBosmanCountries>(CountryGroupPath("bosman.txe"), "Bosman",
-                                                         *countries);
-  auto plop =
-      std::make_unique<TListOfBosmanCountries>(CountryGroupPath("plop.txe"), "PLOP", *countries);
+  auto bosman = std::make_unique<TListOfBosmanCountries>(CountryGroupPath(kBosmanGroupFile),
+                                                         "Bosman", *countries);
+  auto plop = std::make_unique<TListOfBosmanCountries>(CountryGroupPath(kPlopGroupFile), "PLOP",
+                                                       *countries);
   // The old groups hold handles of the old list, so they are replaced first.
   PlopCountries = std::move(plop);
   BosmanCountries = std::move(bosman);

@@ -99,10 +99,6 @@ class TListOfBosmanCountries : public TListOfCountries {
   bool ReadMembers(BinaryFile& file, std::string_view header, const TListOfCountries& all);
 };
 
-// Three characters A-Z, 0-9: the only codes that may become part of a path
-// or a settings key.
-bool IsPlainCountryCode(std::string_view code);
-
 // A list file (the country list, a group) as the programs write it has its
 // header and at most one entry for each of the 36^3 codes; with every string
 // as long as a string can be, it is never larger than this.

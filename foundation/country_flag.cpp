@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -33,7 +34,7 @@ const TBitmap* Flag(const std::string& path) {
 
 std::optional<std::string> FlagFileName(std::string_view code) {
   if (!IsPlainCountryCode(code)) return std::nullopt;
-  return FindPath(DataDirectory, "flags/" + std::string(code) + ".bmp");
+  return FindPath(DataDirectory, JoinPath(kFlagFolder, std::string(code) + kPictureExtension));
 }
 
 void DrawCountryItem(TCanvas& canvas, std::string_view name, bool withCounts, const TRect& rect) {

@@ -8,6 +8,7 @@
 #include "foundation/list_row.h"
 #include "foundation/nationality.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/text.h"
 
 namespace {
@@ -80,7 +81,7 @@ std::string TEditorPlayer::DescribeEx(std::int32_t columns, std::int32_t extra) 
 
 TEditorPlayer& TListOfEditorPlayers::Player(int index) const {
   const Handle item = Items(index);
-  if (item == nullptr) throw std::out_of_range("nil entry in the list of players");
+  if (item == nullptr) throw std::out_of_range("Entrada vazia na lista de jogadores");
   return static_cast<TEditorPlayer&>(*item);
 }
 
@@ -96,7 +97,7 @@ void TListOfEditorPlayers::Delete(TEditorPlayer& player) { TakeOut(player); }
 std::unique_ptr<TEditorPlayer> TListOfEditorPlayers::TakeOut(TEditorPlayer& player) {
   const auto owner = std::find_if(owned_.begin(), owned_.end(),
                                   [&](const auto& held) { return held.get() == &player; });
-  if (owner == owned_.end()) throw std::invalid_argument("not a player of this list");
+  if (owner == owned_.end()) throw std::invalid_argument("O jogador não pertence a esta lista"_cp);
   std::unique_ptr<TEditorPlayer> taken = std::move(*owner);
   owned_.erase(owner);
   std::erase(items_, static_cast<Handle>(&player));
@@ -120,7 +121,7 @@ void TListOfEditorPlayers::LoadFromFile(BinaryFile& file) {
 void TListOfEditorPlayers::SaveToFile(BinaryFile& file) {
   Pack();
   if (Count() > std::numeric_limits<std::int16_t>::max())
-    throw std::length_error("too many players for a team file");
+    throw std::length_error("Jogadores a mais para um ficheiro de equipa");
   file.WriteI16(static_cast<std::int16_t>(Count()));
   for (int i = 0; i < Count(); ++i) Player(i).SaveToFile(file);
 }

@@ -10,6 +10,7 @@
 #include "foundation/player_filters.h"
 #include "foundation/team_file_records.h"
 #include "foundation/tor_object.h"
+#include "platform/cp1252.h"
 
 class BinaryFile;
 
@@ -21,10 +22,7 @@ inline constexpr std::int32_t EditorColNationality = 8;
 inline constexpr std::int32_t EditorColPositionName = 16;
 
 inline constexpr std::array<const char*, kPositions> PositionNames = {"Guarda-redes", "Defesa",
-                                                                      "M\xE9"
-                                                                      "dio",
-                                                                      "Avan\xE7"
-                                                                      "ado"};
+                                                                      "Médio"_cp, "Avançado"_cp};
 // The letter and name of a position; "?" for a value no team file should
 // hold (a damaged file may).
 std::string EditorPositionLetter(std::uint8_t position);
@@ -95,15 +93,15 @@ inline constexpr std::int32_t CantSaveTooManyForeign = 1 << 7;
 inline constexpr std::int32_t CantSaveNoCoach = 1 << 8;
 
 inline constexpr std::array<const char*, 9> CantSaveReasonTexts = {
-    "N\xE3o est\xE1 definido o nome da equipa",
-    "N\xE3o est\xE1 definido o pa\xEDs da equipa",
-    "N\xE3o est\xE1 definido o n\xEDvel da equipa",
-    "N\xE3o tem jogadores suficientes",
+    "Não está definido o nome da equipa"_cp,
+    "Não está definido o país da equipa"_cp,
+    "Não está definido o nível da equipa"_cp,
+    "Não tem jogadores suficientes"_cp,
     "Tem demasiados jogadores",
-    "N\xE3o tem guarda-redes",
-    "N\xE3o tem jogadores de campo suficientes",
+    "Não tem guarda-redes"_cp,
+    "Não tem jogadores de campo suficientes"_cp,
     "Tem demasiados jogadores estrangeiros",
-    "N\xE3o est\xE1 definido o treinador"};
+    "Não está definido o treinador"_cp};
 // The texts of the reasons set, from bit 0 up.
 std::vector<std::string> CantSaveReasonList(std::int32_t reasons);
 

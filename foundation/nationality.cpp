@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "platform/text.h"
 

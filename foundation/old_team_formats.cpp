@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/data_folder.h"
 #include "foundation/editor_team.h"
 #include "foundation/nationality.h"
 #include "foundation/settings.h"
@@ -21,9 +22,6 @@ constexpr char kFailedCheck[] = "  ";
 constexpr std::size_t kCodeLength = 3;
 constexpr std::size_t kMostOldPlayers = std::numeric_limits<std::int16_t>::max();
 
-constexpr char kTeamFolder[] = "EQUIPAS";
-constexpr char kDosTeamsFile[] = "equipas.tv2";
-constexpr char kDosCoachesFile[] = "treinad.tv2";
 constexpr std::size_t kDosNameLength = 14;
 constexpr std::size_t kDosPlayerNameLength = 16;
 constexpr std::size_t kDosPositionLength = 3;
@@ -112,8 +110,6 @@ void BuildOldTeam(const OldTeamTexts& texts, TEditorTeam& team) {
     team.Players.Append(std::move(player));
   }
 }
-
-std::string TeamFolderPath() { return DataPath(DataDirectory, kTeamFolder); }
 
 std::string TeamFolderFile(std::string_view name) {
   const std::string folder = TeamFolderPath();

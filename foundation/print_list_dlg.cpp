@@ -21,7 +21,6 @@ constexpr int kAutoCloseSlack = 3;  // ticks beyond the number of rows
 std::unique_ptr<TPrintListDlg> PrintListDlg;
 
 TPrintListDlg::TPrintListDlg() : Form("PrintListDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
   listOfItems.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   listOfItems.SetItemHeight(kRowHeight);
   const int listWidth = kClientWidth - 2 * (kMargin + kBevelEdge);
@@ -33,8 +32,7 @@ TPrintListDlg::TPrintListDlg() : Form("PrintListDlg") {
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
   OKBtn.SetCaption("OK");
   OKBtn.SetDefault(true);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin, biSystemMenu);
   CenterOnScreen(*this, kCenterOnScreen);
 
   listOfItems.OnDrawItem = [this](int index, const TRect& rect, TOwnerDrawState state) {

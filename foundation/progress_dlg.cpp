@@ -16,10 +16,7 @@ constexpr int kGaugeHeight = 24;
 std::unique_ptr<TprogressDlg> progressDlg;
 
 TprogressDlg::TprogressDlg() : Form("progressDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight);
   gaugeProgress.SetBounds(kGaugeLeft, kGaugeTop, kClientWidth - 2 * kGaugeLeft, kGaugeHeight);
   gaugeProgress.SetForeColor(clNavy);
 }

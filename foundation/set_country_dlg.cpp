@@ -3,6 +3,7 @@
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
 #include "foundation/settings.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 330;
@@ -16,9 +17,7 @@ constexpr int kButtonHeight = 25;
 std::unique_ptr<TSetCountryDlg> SetCountryDlg;
 
 TSetCountryDlg::TSetCountryDlg() : Form("SetCountryDlg") {
-  SetCaption("Pa\xEDs");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetCaption("País"_cp);
   Label1.SetAutoSize(false);
   Label1.SetWordWrap(true);
   Label1.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, 28);
@@ -37,8 +36,7 @@ TSetCountryDlg::TSetCountryDlg() : Form("SetCountryDlg") {
   CancelBtn.SetModalResult(mrCancel);
   CancelBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, buttonTop, kButtonWidth,
                       kButtonHeight);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(buttonTop + kButtonHeight + kMargin);
+  SetDialogFrame(kClientWidth, buttonTop + kButtonHeight + kMargin, biSystemMenu);
 
   OnActivate = [this] { Start(); };
   countryList.OnChange = [this] { countryListChange(); };
@@ -53,7 +51,7 @@ std::string TSetCountryDlg::Run(const std::string& code, const std::string& subj
   accepted_ = false;
   code_ = code;
   SetActiveControl(&countryList);
-  Label1.SetCaption("Escolha um pa\xEDs da lista, correspondente \xE0 nacionalidade do " + subject);
+  Label1.SetCaption("Escolha um país da lista, correspondente à nacionalidade do "_cp + subject);
   ShowModal();
   if (!accepted_) return code;
   const TCountry* chosen = FindCountry(FindBy::Name, countryList.Text());

@@ -6,6 +6,7 @@
 
 #include "foundation/speed_table.h"
 #include "foundation/utilities.h"
+#include "platform/error_message.h"
 #include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -53,7 +54,7 @@ void WriteSetting(Write write) {
   } catch (const FileError& error) {
     if (failedWriteTold) return;
     failedWriteTold = true;
-    ShowErrorBox(error.what());
+    ShowError(ErrorMessage::RunTime(error));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/settings.h"
+#include "platform/cp1252.h"
 #include "platform/text.h"
 
 TSpeedTable SpeedTable;
@@ -29,9 +30,9 @@ void InitSpeedTable() {
   RecordProgramFolder();
   // Names are Windows-1252; the fifth ends in a blank.
   SetSpeed(1, "Lento", 100, 1000, 200);
-  SetSpeed(2, "M\xE9\x64io", 100, 800, 150);
-  SetSpeed(3, "R\xE1pido", 100, 600, 100);
-  SetSpeed(4, "Super-r\xE1pido", 100, 400, 125);
-  SetSpeed(5, "Rapid\xEDssimo ", 100, 250, 50);
-  SetSpeed(6, "Ultrass\xF3nico", 50, 50, 0);
+  SetSpeed(2, "Médio"_cp, 100, 800, 150);
+  SetSpeed(3, "Rápido"_cp, 100, 600, 100);
+  SetSpeed(4, "Super-rápido"_cp, 100, 400, 125);
+  SetSpeed(5, "Rapidíssimo "_cp, 100, 250, 50);
+  SetSpeed(6, "Ultrassónico"_cp, 50, 50, 0);
 }

@@ -16,7 +16,7 @@ void TTeamFile::LoadFromFile(BinaryFile& file) {
 
 void TTeamFile::SaveToFile(BinaryFile& file) const {
   if (Players.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
-    throw std::length_error("too many players for a team file");
+    throw std::length_error("Jogadores a mais para um ficheiro de equipa");
   Team.SaveToFile(file);
   file.WriteI16(static_cast<std::int16_t>(Players.size()));
   for (const TPlayerAttr& player : Players) player.SaveToFile(file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 std::string TTorObject::Describe(std::int32_t /*columns*/) const { return "Tor Object"; }
@@ -36,7 +37,7 @@ void TTorObject::AddPlainTo(ListControl& control, std::int32_t columns) const {
 }
 
 namespace {
-[[noreturn]] void ListError() { throw std::out_of_range("\xCDndice da lista fora dos limites"); }
+[[noreturn]] void ListError() { throw std::out_of_range("Índice da lista fora dos limites"_cp); }
 
 void CheckIndex(int index, int count) {
   if (index < 0 || index >= count) ListError();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data_folder.h"
 #include "foundation/editor_team.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -57,7 +58,7 @@ std::string FormatThousands(std::int64_t value, char separator) {
 
 std::string PickRandomFile(const std::string& folder, const std::string& extension,
                            RandomGenerator& random) {
-  const std::vector<std::string> names = ListFolder(folder, "*." + extension);
+  const std::vector<std::string> names = FilesWithExtension(folder, extension);
   if (names.empty()) return "";
   const std::int32_t k = random.Random(static_cast<std::int32_t>(names.size()));
   return JoinPath(folder, names[static_cast<std::size_t>(k)]);

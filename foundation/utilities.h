@@ -38,8 +38,8 @@ void CenterOnScreen(Form& form, std::int32_t flags);
 // totals added in 64 bits show as they are.
 std::string FormatThousands(std::int64_t value, char separator);
 
-// The path of one file of `folder` whose extension is `extension` (matched
-// case-insensitively), drawn from `random`; empty when there is none.
+// The path of one file of `folder` whose name ends in `extension` (".bmp",
+// matched case-insensitively), drawn from `random`; empty when there is none.
 std::string PickRandomFile(const std::string& folder, const std::string& extension,
                            RandomGenerator& random);
 

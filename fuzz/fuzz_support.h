@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "foundation/country.h"
-#include "foundation/message_sink.h"
 #include "foundation/nationality.h"
 #include "foundation/settings.h"
+#include "platform/error_message.h"
 
 // Readers that take a path get the input through a file of this process's own
 // scratch folder; messages meant for the person are swallowed.
@@ -25,10 +25,10 @@ class FuzzScratch {
       : folder_(std::filesystem::temp_directory_path() /
                 ("torvalo-fuzz-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
-    SetMessageSink(&silent_);
+    SetErrorSink(&silent_);
   }
   ~FuzzScratch() {
-    SetMessageSink(nullptr);
+    SetErrorSink(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
@@ -53,9 +53,9 @@ class FuzzScratch {
   }
 
  private:
-  class SilentSink : public MessageSink {
+  class SilentSink : public ErrorSink {
    public:
-    void ShowInformation(const std::string&, const std::string&) override {}
+    void Show(const ErrorMessage&) override {}
   };
   std::filesystem::path folder_;
   SilentSink silent_;

@@ -2,13 +2,14 @@
 # Builds the fuzz targets with clang and runs each for a bounded time, in
 # parallel, seeded from the default data folder and, for the saved-game
 # reader, from the games a headless season saves. Fails on any finding.
-# Usage: fuzz/run.sh [build-folder] [seconds-per-target]
+# Usage: fuzz/run.sh [build-folder] [seconds-per-target] [CMake arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build-fuzz}"
 seconds="${2:-30}"
+shift 2 || shift $#
 CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORVALO_FUZZ=ON -DTORVALO_TESTS=OFF -DTORVALO_BENCH=OFF >/dev/null
+  -DTORVALO_FUZZ=ON -DTORVALO_TESTS=OFF -DTORVALO_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir"
 
 data="$dir/bin"

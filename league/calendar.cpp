@@ -9,6 +9,7 @@
 #include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -40,7 +41,7 @@ TCalendarEntry* TCalendarEntry::LoadFromFile(BinaryFile& file) {
   entry->Decision = file.ReadU8();
   entry->Round = file.ReadI16();
   if (entry->Venue < 0 || entry->Venue >= kVenues)
-    throw FileError("Jogo do calend\xE1rio inv\xE1lido no ficheiro " + file.Path());
+    throw FileError("Jogo do calendário inválido no ficheiro "_cp + file.Path());
   return Game().Adopt(std::move(entry));
 }
 
@@ -92,7 +93,7 @@ void TCalendar::SaveToFile(BinaryFile& file) const {
 }
 
 void TCalendar::BuildLeague(const TListOfTeams& divisionTeams, int index) {
-  if (index < 0 || index >= kClubsPerDivision) throw std::out_of_range("Lugar fora da divis\xE3o");
+  if (index < 0 || index >= kClubsPerDivision) throw std::out_of_range("Lugar fora da divisão"_cp);
   Clear();
   for (int round = 1; round <= kLeagueRounds; ++round) {
     const std::int8_t v = OpponentTable[index][round - 1];

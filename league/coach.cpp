@@ -8,6 +8,7 @@
 #include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 
 namespace {
 // Shows the career lines with the last one selected.
@@ -64,7 +65,7 @@ std::string TCoach::Describe(std::int32_t columns) const {
   if (has(CoachColPoints)) AppendCell(row, MarkRightGap, 40, std::to_string(Points));
   if (has(CoachColHoliday)) {
     if (OnHoliday != 0)
-      AppendCell(row, 80, "f\xE9rias");
+      AppendCell(row, 80, "férias"_cp);
     else
       AppendCell(row, 0, " ");
   }

@@ -14,6 +14,8 @@
 #include "league/rounding.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/random.h"
 
 namespace {
@@ -158,7 +160,8 @@ void TTeam::BeforeGame(TGame& match, std::int16_t round) {
   MatchGoals = 0;
   LineStrength = {};
   AnnulledGoals = 0;
-  if (Coach == nullptr) Ui().ShowError(Attr.ShortName.str() + ": coach is nil");
+  if (Coach == nullptr)
+    Ui().ShowError(ErrorMessage::Program(Attr.ShortName.str() + ": não tem treinador"_cp));
   if (Coach != nullptr && Coach->IsActiveHuman())
     HumanPreMatch(match, round);
   else

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "league/new_game.h"
@@ -24,20 +25,18 @@ std::vector<TCountry*> TCountrySelection::CountTeamFiles() {
       Countries->Country(i)->TeamCount = 0;
       Countries->Country(i)->Selected = false;
     }
-  if (const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS")) {
-    for (const std::string& name : ListFolder(*folder, "*.tvt")) {
-      std::string code;
-      try {
-        BinaryFile file = BinaryFile::OpenRead(JoinPath(*folder, name), kMaxTeamFileSize);
-        code = ReadGameTeamFile(file).Team.Country.str();
-      } catch (const FileError& error) {
-        RefusedFiles.emplace_back(error.what());
-        continue;
-      }
-      ++AvailableTeams;
-      TCountry* country = FindCountry(FindBy::Code, code);
-      if (country != nullptr && ++country->TeamCount == 1) listed_.push_back(country);
+  for (const std::string& path : TeamFilePaths()) {
+    std::string code;
+    try {
+      BinaryFile file = BinaryFile::OpenRead(path, kMaxTeamFileSize);
+      code = ReadGameTeamFile(file).Team.Country.str();
+    } catch (const FileError& error) {
+      RefusedFiles.emplace_back(error.what());
+      continue;
     }
+    ++AvailableTeams;
+    TCountry* country = FindCountry(FindBy::Code, code);
+    if (country != nullptr && ++country->TeamCount == 1) listed_.push_back(country);
   }
   AvailableCountries = static_cast<std::int16_t>(listed_.size());
   return listed_;

@@ -5,6 +5,7 @@
 
 #include "league/game_state.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/real48.h"
 
 namespace {
@@ -46,12 +47,10 @@ std::string Words(std::int64_t amount, const std::string& suffix) {
   if (amount < 0) return "neg. " + Words(-amount, suffix);
   if (amount / 1000 == 1) return "mil" + suffix;
   if (amount < 1000000) return std::to_string(amount / 1000) + " mil" + suffix;
-  if (amount == 1000000) return "um milh\xE3o de" + suffix;
-  if (amount < 2000000) return "1 milh\xE3o e " + Words(amount % 1000000, suffix);
+  if (amount == 1000000) return "um milhão de"_cp + suffix;
+  if (amount < 2000000) return "1 milhão e "_cp + Words(amount % 1000000, suffix);
   const std::int64_t rest = amount % 1000000;
-  return std::to_string(amount / 1000000) +
-         " milh\xF5"
-         "es" +
+  return std::to_string(amount / 1000000) + " milhões"_cp +
          (rest == 0 ? " de" + suffix : " e " + Words(rest, suffix));
 }
 
@@ -104,7 +103,7 @@ TCurrencyRecord TCurrencyRecord::LoadFromFile(BinaryFile& file) {
 const std::array<TCurrencyRecord, 5> CurrencyTable = {{
     {"Escudos (contos)", " contos", " esc.", 100000, 1, 1, 1000, 3000000, 1000000, 500000, 0.5L},
     {"Euros", " euros", "", 500000, 4, 4, 1, 15000000, 5000000, 3000000, 2.0L},
-    {"D\xF3lares", " d\xF3lares", "", 500000, 4, 5, 1, 20000000, 6000000, 3000000, 2.0L},
+    {"Dólares"_cp, " dólares"_cp, "", 500000, 4, 5, 1, 20000000, 6000000, 3000000, 2.0L},
     {"Reais", " reais", "", 500000, 4, 5, 1, 20000000, 6000000, 3000000, 2.0L},
     {"Libras", " libras", "", 250000, 4, 4, 1, 10000000, 4000000, 2000000, 2.0L},
 }};

@@ -19,6 +19,7 @@
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -32,9 +33,8 @@ constexpr std::size_t kNameField = decltype(TDivision::Name)::kCapacity;
 
 // Division i of the league is "<i + 1>ª Divisão".
 std::string DefaultName(int index) {
-  return index == TListOfDivisions::kLeagueDivisions
-             ? "Distrital"
-             : std::to_string(index + 1) + "\xAA Divis\xE3o";
+  return index == TListOfDivisions::kLeagueDivisions ? "Distrital"
+                                                     : std::to_string(index + 1) + "ª Divisão"_cp;
 }
 
 // A stored sum of money saturates at the 32-bit bounds instead of wrapping.
@@ -88,7 +88,7 @@ void TDivision::PrepareRound(std::int16_t round) {
         Teams, [target](TTeam& club) { Smooth(club.PriceIndex, kPriceIndexWeight, target); });
   }
   SortList(Teams, RoundSlotOrder);
-  Teams.MakeGames(LeagueGame, std::to_string(round) + "\xAA Jornada", Name.str(), 0);
+  Teams.MakeGames(LeagueGame, std::to_string(round) + "ª Jornada"_cp, Name.str(), 0);
 }
 
 void TDivision::DevelopPlayers() {
@@ -116,15 +116,12 @@ void TListOfDivisions::CreateDefault() {
 void TListOfDivisions::LoadFromFile(BinaryFile& file) {
   Clear();
   if (file.ReadI16() != kDivisions)
-    throw FileError(
-        "N\xFAmero de divis\xF5"
-        "es inv\xE1lido no ficheiro " +
-        file.Path());
+    throw FileError("Número de divisões inválido no ficheiro "_cp + file.Path());
   for (int i = 0; i < kDivisions; ++i) {
     TDivision* division = TDivision::LoadFromFile(file);
     // The fixtures pair exactly eight clubs of a league division.
     if (i < kLeagueDivisions && division->Teams.Count() != kClubsPerDivision)
-      throw FileError("Divis\xE3o inv\xE1lida no ficheiro " + file.Path());
+      throw FileError("Divisão inválida no ficheiro "_cp + file.Path());
     Add(division);
     ShowFilePosition(file);
   }
@@ -142,7 +139,7 @@ TDivision* TListOfDivisions::Divisions(int index) const {
 
 void TListOfTeams::MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
                              std::int16_t count) {
-  if (Game().DayGames == nullptr) throw std::logic_error("MakeGames: no match day");
+  if (Game().DayGames == nullptr) throw std::logic_error("Não há jornada para os jogos"_cp);
   // A club id of a damaged saved game may have left a nil item.
   Pack();
   const int clubs = Count();

@@ -84,7 +84,7 @@ void ExchangeWithLower(TDivision& upper, int seventh, TDivision& lower) {
 void PromoteFromPool(TDivision& fourth, TDivision& pool) {
   const int clubs = pool.Teams.Count();
   // Two distinct draws need two clubs; fewer would draw for ever.
-  if (clubs < kExchanged) throw std::logic_error("EndSeason: the pool holds fewer than two clubs");
+  if (clubs < kExchanged) throw std::logic_error("O Distrital tem menos de duas equipas");
   const int first = Random(clubs);
   int second = Random(clubs);
   while (second == first) second = Random(clubs);

@@ -40,7 +40,7 @@ bool LoadGame() {
 
 void ChooseCurrency() {
   const std::size_t chosen = Ui().ChooseCurrency();
-  if (chosen >= CurrencyTable.size()) throw std::out_of_range("No such currency");
+  if (chosen >= CurrencyTable.size()) throw std::out_of_range("Moeda inexistente");
   Game().CurrentCurrency = CurrencyTable[chosen];
 }
 

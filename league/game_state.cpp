@@ -8,6 +8,7 @@
 #include "league/division.h"
 #include "league/player.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 
 namespace {
 std::unique_ptr<GameState>& RunningGame() {
@@ -25,7 +26,7 @@ bool SquadHoldsPlayerId(const TTeam& team, std::int32_t id) {
 GameState& Game() { return *RunningGame(); }
 
 std::unique_ptr<GameState> ReplaceGame(std::unique_ptr<GameState> game) {
-  if (!game) throw std::invalid_argument("ReplaceGame: no game");
+  if (!game) throw std::invalid_argument("Falta o jogo que substitui o jogo em curso");
   std::swap(game, RunningGame());
   return game;
 }
@@ -39,8 +40,8 @@ std::int16_t GameState::NextObjectId() {
   // Ids are positive and must fit the 16 bits the files store them in.
   if (NextId < 1 || NextId == std::numeric_limits<std::int16_t>::max())
     throw std::overflow_error(
-        "O jogo n\xE3o pode criar mais objectos: os n\xFAmeros de identifica\xE7\xE3o "
-        "esgotaram-se");
+        "O jogo não pode criar mais objectos: os números de identificação "
+        "esgotaram-se"_cp);
   return NextId++;
 }
 

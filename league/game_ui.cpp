@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 
 namespace {
 GameUi* registered = nullptr;
 }  // namespace
 
 GameUi& Ui() {
-  if (registered == nullptr) throw std::logic_error("No GameUi is registered");
+  if (registered == nullptr) throw std::logic_error("Não há interface do jogo registada"_cp);
   return *registered;
 }
 

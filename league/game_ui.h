@@ -10,6 +10,7 @@
 #include "league/transfers.h"
 
 class BinaryFile;
+struct ErrorMessage;
 class TCoach;
 class TGame;
 class TShootOut;
@@ -110,8 +111,8 @@ class GameUi {
   // The invisible timed pause of `tenths` tenths of a second, in which the
   // windows repaint.
   virtual void Pause(std::int32_t tenths) = 0;
-  // The error box: caption "Erro", the stop icon and `text`.
-  virtual void ShowError(const std::string& text) = 0;
+  // The error box of ShowError (platform/error_message.h).
+  virtual void ShowError(const ErrorMessage& error) = 0;
   // The human players' dialog of a new game: the people type their names and
   // draw their clubs with DrawHumanTeams (league/new_game.h); it returns once
   // the draw gave at least one of them a club.

@@ -58,6 +58,6 @@ class HeadlessUi : public GameUi {
   void OpenProgress(const std::string&, std::int32_t) override {}
   void CloseProgress() override {}
   void Pause(std::int32_t) override {}
-  void ShowError(const std::string&) override {}
+  void ShowError(const ErrorMessage&) override {}
   void GetHumanPlayers() override {}
 };

@@ -8,6 +8,7 @@
 #include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 
 namespace {
 std::string ClubName(std::int16_t id, std::string_view none = "") {
@@ -65,9 +66,7 @@ std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
       AppendCell(row, MarkBoldOn, 0, "VENCEDOR DO CAMPEONATO");
       break;
     case CupWinner:
-      AppendCell(row, MarkBoldOn, 0,
-                 "VENCEDOR DA TA\xC7"
-                 "A");
+      AppendCell(row, MarkBoldOn, 0, "VENCEDOR DA TAÇA"_cp);
       break;
     case JoinedAsHuman:
       AppendCell(row, 0, "Ingresso no " + ClubName(TeamId));
@@ -82,10 +81,10 @@ std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
       AppendCell(row, MarkBoldOn, 0, "DOBRADINHA");
       break;
     case SecondPlace:
-      AppendCell(row, 80, "2\xBA lugar");
+      AppendCell(row, 80, "2º lugar"_cp);
       break;
     case ThirdPlace:
-      AppendCell(row, 80, "3\xBA lugar");
+      AppendCell(row, 80, "3º lugar"_cp);
       break;
     default:
       break;
@@ -107,9 +106,8 @@ void TTeamEvent::SaveToFile(BinaryFile& file) const {
 }
 
 std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
-  // "Taça": \x61 is the "a", since a hex escape swallows every hex digit after it.
-  static constexpr const char* kTexts[] = {"Campeonato", "Ta\xE7\x61", "DOBRADINHA", "2\xBA lugar",
-                                           "3\xBA lugar"};
+  static constexpr const char* kTexts[] = {"Campeonato", "Taça"_cp, "DOBRADINHA", "2º lugar"_cp,
+                                           "3º lugar"_cp};
   const TCoach* coach = FindCoach(LookUp::ById, CoachId);
   std::string row;
   AppendCell(row, 30, std::to_string(Year));

@@ -4,6 +4,7 @@
 
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr std::int32_t kListAutoClose = 1;
@@ -12,6 +13,6 @@ constexpr std::int32_t kListAutoClose = 1;
 void ShowLashes() {
   TTorList& lashes = Game().Lashes;
   if (lashes.Count() > 0)
-    Ui().ShowObjectList("Chicotadas Psicol\xF3gicas", 0, 0, kListAutoClose, lashes);
+    Ui().ShowObjectList("Chicotadas Psicológicas"_cp, 0, 0, kListAutoClose, lashes);
   lashes.Clear();
 }

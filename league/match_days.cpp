@@ -13,14 +13,13 @@
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 namespace {
 
 constexpr std::int16_t kLastRound = 14;
-constexpr std::string_view kCupCaption =
-    "TA\xC7"
-    "A - ";
+constexpr std::string_view kCupCaption = "TAÇA - "_cp;
 constexpr long double kMinInflation = 0.5L;
 constexpr long double kMaxInflation = 10.0L;
 constexpr long double kDriftStep = 0.01L;
@@ -151,7 +150,7 @@ void PlayLeagueDay() {
   CompleteTransfers();
   const bool humanPlayed = Ui().RunMatchDay(
       TMatchDayClock::LeagueDay,
-      std::to_string(game.CurrentRound) + "\xAA Jornada - " + std::to_string(game.SeasonYear));
+      std::to_string(game.CurrentRound) + "ª Jornada - "_cp + std::to_string(game.SeasonYear));
   SettleDayGames();
   ShowLashes();
   Ui().RepaintMainWindow();
@@ -177,9 +176,7 @@ void PlayCupDay() {
   game.DayGames->PrepareAll(0);
   if (game.QuitGame != 0) return;
   Ui().RunMatchDay(TMatchDayClock::CupDay,
-                   "Ta\xE7"
-                   "a - " +
-                       roundName + " - " + std::to_string(game.SeasonYear));
+                   "Taça - "_cp + roundName + " - " + std::to_string(game.SeasonYear));
   SettleDayGames();
   ShowLashes();
   CompleteTransfers();

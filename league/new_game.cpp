@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/team_file_records.h"
 #include "league/coach.h"
@@ -22,6 +23,8 @@
 #include "league/team.h"
 #include "league/transfers.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -40,18 +43,14 @@ struct TeamFileEntry {
   TTeamAttr attr;
 };
 
-void ReportUnreadableTeam(const FileError& error) {
-  Ui().ShowError(std::string(error.what()) + ".");
-}
+void ReportUnreadableTeam(const FileError& error) { Ui().ShowError(ErrorMessage::RunTime(error)); }
 
 // Every team file's attributes, read once; a file whose attributes cannot be
 // read is told and left out.
 std::vector<TeamFileEntry> ReadTeamAttributes() {
   std::vector<TeamFileEntry> entries;
-  const std::optional<std::string> folder = FindPath(DataDirectory, "EQUIPAS");
-  if (!folder) return entries;
-  for (const std::string& name : ListFolder(*folder, "*.tvt")) {
-    TeamFileEntry entry{JoinPath(*folder, name), {}};
+  for (const std::string& path : TeamFilePaths()) {
+    TeamFileEntry entry{path, {}};
     try {
       BinaryFile file = BinaryFile::OpenRead(entry.path, kMaxTeamFileSize);
       entry.attr.LoadFromFile(file);
@@ -90,12 +89,13 @@ std::int32_t CurrentYear() {
 bool LeagueSizeIsPlayable() {
   const int clubs = Game().AllTeams.Count();
   if (clubs < kMinClubs) {
-    Ui().ShowError("S\xE3o necess\xE1rias " + std::to_string(kMinClubs) +
-                   " equipas para poder jogar.");
+    Ui().ShowError(ErrorMessage::Program("São necessárias "_cp + std::to_string(kMinClubs) +
+                                         " equipas para poder jogar"));
     return false;
   }
   if (clubs > kMaxClubs) {
-    Ui().ShowError("O Torvalo s\xF3 comporta " + std::to_string(kMaxClubs) + " equipas.");
+    Ui().ShowError(ErrorMessage::Program("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) +
+                                         " equipas"));
     return false;
   }
   return true;
@@ -104,7 +104,7 @@ bool LeagueSizeIsPlayable() {
 // Every match of a day needs its own referee.
 bool EnoughReferees() {
   if (Game().Referees->Count() >= Game().AllTeams.Count() / 2 + 1) return true;
-  Ui().ShowError("N\xE3o h\xE1 \xE1rbitros suficientes (referee.txe)");
+  Ui().ShowError(ErrorMessage::Program("Não há árbitros suficientes (referee.txe)"_cp));
   return false;
 }
 

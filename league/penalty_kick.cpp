@@ -4,10 +4,11 @@
 #include "league/player.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 const std::array<const char*, 7> PenaltyOutcomeNames = {
-    "", "GOLO", "Defendeu", "Ao poste", "\xC0 barra", "Ao lado", "Por cima"};
+    "", "GOLO", "Defendeu", "Ao poste", "À barra"_cp, "Ao lado", "Por cima"};
 
 PenaltyOutcome KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
   const std::int32_t shot = Random(taker.PenaltyRating());

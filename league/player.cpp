@@ -5,6 +5,7 @@
 #include "league/game_state.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 const std::array<const char*, 6> TemperamentNames = {"Fair play", "Cordeirinho", "Cavalheiro",
@@ -20,7 +21,7 @@ int IntegerSquareRoot(int n) {
 }
 
 [[noreturn]] void DamagedPlayer(const BinaryFile& file) {
-  throw FileError("Jogador inv\xE1lido no ficheiro " + file.Path());
+  throw FileError("Jogador inválido no ficheiro "_cp + file.Path());
 }
 }  // namespace
 

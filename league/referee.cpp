@@ -7,8 +7,9 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
+#include "foundation/file_reports.h"
 #include "foundation/list_row.h"
-#include "foundation/message_sink.h"
 #include "foundation/settings.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr char kRefereeFileName[] = "referee.txe";
 constexpr char kRefereeFileHeader[] = "Referee";
 constexpr std::size_t kCodeLength = 3;
 // Every referee takes one of the 16-bit object ids, and each entry is a
@@ -64,7 +64,7 @@ std::string TReferee::NameWithCountry() const {
 }
 
 bool TListOfReferees::LoadFromRefereeFile() {
-  return LoadFromRefereeFile(DataPath(DataDirectory, kRefereeFileName));
+  return LoadFromRefereeFile(DataFilePath(kRefereeListFile));
 }
 
 bool TListOfReferees::LoadFromRefereeFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/coded_string.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "league/coach.h"
 #include "league/division.h"
@@ -18,13 +19,13 @@
 #include "league/referee.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 8;
 constexpr std::int16_t kRounds = 14;
 // Object ids are 16-bit, so a game holds fewer than 32768 objects, and no
 // object's record with its limited history reaches 2 KB.
@@ -33,14 +34,14 @@ constexpr std::size_t kMaxSavedGameSize = std::size_t{32768} * 2048;
 constexpr std::size_t kDescriptionSize = 256;
 
 [[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
-  throw FileError("Jogo gravado inv\xE1lido no ficheiro " + Utf8ToCp1252(file.Path()));
+  throw FileError("Jogo gravado inválido no ficheiro "_cp + Utf8ToCp1252(file.Path()));
 }
 
 void Require(bool holds, const BinaryFile& file) {
   if (!holds) DamagedSavedGame(file);
 }
 
-std::string SavedGamesFolder() { return DataPath(DataDirectory, "JOGOS"); }
+std::string SavedGamesFolder() { return DataFilePath(kSavedGameFolder); }
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string text;
@@ -170,30 +171,23 @@ void WriteSavedGameFile(const std::string& path) {
 
 }  // namespace
 
-bool IsValidSavedGameName(std::string_view name) {
-  return !name.empty() && name.size() <= kMaxNameLength &&
-         std::all_of(name.begin(), name.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-         });
-}
-
 std::string SavedGamePath(std::string_view name) {
-  if (!IsValidSavedGameName(name))
-    throw FileError("Nome de jogo gravado inv\xE1lido: \"" + std::string(name) + "\"");
-  return DataPath(SavedGamesFolder(), std::string(name) + ".t98");
+  if (!IsPlainFileName(name))
+    throw FileError("Nome de jogo gravado inválido: \""_cp + std::string(name) + "\"");
+  return DataPath(SavedGamesFolder(), std::string(name) + kSavedGameExtension);
 }
 
 std::vector<std::string> ListSavedGames() {
   std::vector<std::string> names;
-  for (const std::string& file : ListFolder(SavedGamesFolder(), "*.t98")) {
-    const std::string name = file.substr(0, file.size() - 4);
-    if (IsValidSavedGameName(name)) names.push_back(name);
+  for (const std::string& file : FilesWithExtension(SavedGamesFolder(), kSavedGameExtension)) {
+    const std::string name = file.substr(0, file.rfind('.'));
+    if (IsPlainFileName(name)) names.push_back(name);
   }
   return names;
 }
 
 std::optional<std::string> ReadSavedGameDescription(std::string_view name) {
-  if (!IsValidSavedGameName(name)) return std::nullopt;
+  if (!IsPlainFileName(name)) return std::nullopt;
   try {
     BinaryFile file =
         BinaryFile::OpenHead(SavedGamePath(name), kDescriptionSize, kMaxSavedGameSize);

@@ -15,11 +15,9 @@ class TTeam;
 // list of the game in a fixed order, each section naming only objects of the
 // sections before it.
 
-// A typed name may name a saved game only with 1 to 8 characters A-Z, a-z,
-// 0-9, so it can never reach outside JOGOS.
-bool IsValidSavedGameName(std::string_view name);
-// The file of a valid name (an existing one under another case included);
-// throws FileError for any other name.
+// The file of a plain name (IsPlainFileName, an existing file under another
+// case included); throws FileError for any other name, so a typed name never
+// reaches outside JOGOS.
 std::string SavedGamePath(std::string_view name);
 // The names of the saved games in JOGOS, in folder order; files whose name
 // could not have been typed are left out.

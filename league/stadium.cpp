@@ -6,6 +6,7 @@
 #include "league/game_ui.h"
 #include "league/price_formulas.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -18,10 +19,7 @@ constexpr std::uint8_t kTier2From = 6, kTier3From = 14;
 TStadium::TStadium(BinaryFile& file) {
   Size = file.ReadU8();
   if (Size < 1 || Size > kMaxStands)
-    throw FileError(
-        "Est\xE1"
-        "dio inv\xE1lido no ficheiro " +
-        file.Path());
+    throw FileError("Estádio inválido no ficheiro "_cp + file.Path());
   Occupancy = file.ReadReal48();
 }
 

@@ -19,6 +19,7 @@
 #include "league/rounding.h"
 #include "league/transfers.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/text.h"
 
@@ -27,7 +28,7 @@ namespace {
 constexpr std::size_t kMaxSquadFromTeamFile = std::numeric_limits<std::uint8_t>::max();
 
 [[noreturn]] void DamagedClub(const BinaryFile& file) {
-  throw FileError("Equipa inv\xE1lida no ficheiro " + Utf8ToCp1252(file.Path()));
+  throw FileError("Equipa inválida no ficheiro "_cp + Utf8ToCp1252(file.Path()));
 }
 
 void ReadBlock(BinaryFile& file, AccountBlock& block) {
@@ -215,7 +216,7 @@ void TTeam::NewSeason(TDivision& division, TTeam* ownHandle, bool inLeague) {
   }
   const int index = division.Teams.IndexOf(ownHandle);
   if (index < 0 || index >= kClubsPerDivision)
-    throw std::out_of_range("NewSeason: the club has no place in its division");
+    throw std::out_of_range("A equipa não tem lugar na sua divisão"_cp);
   RoundSlots = RoundSlotTable[static_cast<std::size_t>(index)];
   BuildCalendar(index, division.Teams);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/list_row.h"
 #include "foundation/utilities.h"
+#include "platform/cp1252.h"
 
 namespace {
 struct SheetRow {
@@ -18,13 +19,13 @@ constexpr int kBlank = -1;
 
 // Wages come before players bought, the reverse of their categories' order.
 constexpr std::array<SheetRow, TThreeBalances::kRows> kSheet = {{
-    {MarkBoldOn, "\xC9poca", kBlank, kBlank},
+    {MarkBoldOn, "Época"_cp, kBlank, kBlank},
     {MarkBoldOn, "Receitas", kBlank, kBlank},
     {MarkNone, "Bilhetes", 0, 0},
     {MarkNone, "Jogadores vendidos", 1, 1},
-    {MarkNone, "Pr\xE9mios", 2, 2},
+    {MarkNone, "Prémios"_cp, 2, 2},
     {MarkBoldOn, "Despesas", kBlank, kBlank},
-    {MarkNone, "Sal\xE1rios", 4, 4},
+    {MarkNone, "Salários"_cp, 4, 4},
     {MarkNone, "Jogadores comprados", 3, 3},
     {MarkNone, "Bancadas", 5, 5},
     {MarkNone, "Juros", 6, 6},

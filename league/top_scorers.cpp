@@ -9,6 +9,7 @@
 #include "league/player.h"
 #include "league/rounding.h"
 #include "league/sort_orders.h"
+#include "platform/cp1252.h"
 #include "platform/system.h"
 
 namespace {
@@ -70,7 +71,7 @@ TPlayer* ShowTopScorers(bool allTime) {
     CollectTopScorers(allTime, scorers);
   }
   const std::string title =
-      allTime ? "Melhores marcadores de sempre" : "Melhores marcadores desta \xE9poca";
+      allTime ? "Melhores marcadores de sempre" : "Melhores marcadores desta época"_cp;
   const std::int32_t columns =
       PlayerColName | PlayerColClub | (allTime ? PlayerColCareerGoals : PlayerColSeasonGoals);
   return static_cast<TPlayer*>(

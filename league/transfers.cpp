@@ -15,6 +15,7 @@
 #include "league/price_formulas.h"
 #include "league/rounding.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "platform/real48.h"
 
 const std::array<SquadComposition, 6> SquadCompositionTable = {{
@@ -28,12 +29,12 @@ const std::array<SquadComposition, 6> SquadCompositionTable = {{
 
 const std::array<const char*, 7> SaleBlockMessages = {
     "",
-    "N\xE3o pode vender mais jogadores",
-    "Este jogador j\xE1 esty\xE1 vendido",
-    "Este jogador s\xF3 pode ser vendido na pr\xF3xima \xE9poca",
-    "S\xF3 pode tentar vender este jogador novamente no pr\xF3ximo jogo",
-    "N\xE3o pode vender mais guarda-redes",
-    "N\xE3o pode vender mais jogadores de campo",
+    "Não pode vender mais jogadores"_cp,
+    "Este jogador já estyá vendido"_cp,
+    "Este jogador só pode ser vendido na próxima época"_cp,
+    "Só pode tentar vender este jogador novamente no próximo jogo"_cp,
+    "Não pode vender mais guarda-redes"_cp,
+    "Não pode vender mais jogadores de campo"_cp,
 };
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/qt_support.h"
 #include "platform/text.h"
@@ -41,7 +42,7 @@ bool TBitmap::TryLoadFromFile(const std::string& path) {
 
 void TBitmap::LoadFromFile(const std::string& path) {
   if (!TryLoadFromFile(path)) {
-    throw FileError("N\xE3o foi poss\xEDvel ler a imagem " + Utf8ToCp1252(path));
+    throw FileError("Não foi possível ler a imagem "_cp + Utf8ToCp1252(path));
   }
 }
 

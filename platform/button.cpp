@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/cp1252.h"
 #include "platform/qt_support.h"
 
 Button::Button(Control& parent, std::string name)
@@ -85,7 +86,7 @@ void BitBtn::SetKind(TBitBtnKind kind) {
       SetDefault(true);
       break;
     case TBitBtnKind::bkNo:
-      SetCaption("N\xE3o");
+      SetCaption("Não"_cp);
       SetModalResult(mrNo);
       SetCancel(true);
       break;

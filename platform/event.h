@@ -21,18 +21,9 @@ using CloseQueryEvent = std::function<void(bool& canClose)>;
 
 // The handler trampoline. Runs `body`; an exception never crosses Qt: a
 // FileError, or any other exception, ends the running command with the error
-// box (stop icon, captioned with the application title, its text followed by a
-// full stop) and the message loop goes on. Answers true when the body ran to
-// its end.
+// of ErrorMessage::RunTime (platform/error_message.h) and the message loop goes
+// on. Answers true when the body ran to its end.
 bool RunHandler(const std::function<void()>& body);
-
-// The error box of RunHandler, for a failure that is told without ending the
-// command: stop icon, captioned with the application title, `text` followed
-// by a full stop.
-void ShowErrorBox(const std::string& text);
-// One error box for several failures told together: each text on a line of
-// its own, followed by a full stop. Nothing is shown when there are none.
-void ShowErrorBox(const std::vector<std::string>& texts);
 
 // Calls `handler` (when one is assigned) with `args` through the trampoline.
 template <typename... Params, typename... Args>

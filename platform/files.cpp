@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/text.h"
 
@@ -181,7 +182,7 @@ FileError WriteError(std::string_view path) {
 }
 
 FileError TooLargeError(std::string_view path) {
-  return ErrorNaming("Tamanho inv\xE1lido do ficheiro ", path);
+  return ErrorNaming("Tamanho inválido do ficheiro "_cp, path);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

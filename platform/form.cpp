@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/qt_support.h"
 #include "platform/surface.h"
 #include "platform/system.h"
@@ -110,9 +111,9 @@ void Form::RunCreate() {
   Fire(OnCreate);
 }
 
-void Form::SetDialogFrame(int clientWidth, int clientHeight) {
+void Form::SetDialogFrame(int clientWidth, int clientHeight, TBorderIcons icons) {
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
+  SetBorderIcons(icons);
   SetPosition(TPosition::poScreenCenter);
   SetClientWidth(clientWidth);
   SetClientHeight(clientHeight);
@@ -337,7 +338,7 @@ void Form::HandleEscape() {
 }
 
 TModalResult Form::ShowModal() {
-  if (modal_ || Visible()) throw std::logic_error("form " + Name() + " is shown already");
+  if (modal_ || Visible()) throw std::logic_error("A janela " + Name() + " já está aberta"_cp);
   modalResult_ = mrNone;
   modal_ = true;
   Dialog()->setWindowModality(Qt::ApplicationModal);

@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/cp1252.h"
 
 class Surface;
 
@@ -79,9 +80,10 @@ class Form : public Control {
   void SetPosition(TPosition position);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
-  // The frame most dialogs have: fixed, no system menu, centred on the
-  // screen, with a client area of this size.
-  void SetDialogFrame(int clientWidth, int clientHeight);
+  // The frame of a dialog: fixed, centred on the screen, with a client area
+  // of this size, and no border icons but those given (biSystemMenu for the
+  // close box).
+  void SetDialogFrame(int clientWidth, int clientHeight, TBorderIcons icons = 0);
   // The height of the caption bar and the width of the border of this form.
   int CaptionBarHeight() const;
   int BorderWidth() const;
@@ -117,7 +119,8 @@ class Form : public Control {
   template <typename T>
   T& Find(const std::string& name) const {
     T* found = dynamic_cast<T*>(FindControl(name));
-    if (found == nullptr) throw std::logic_error("no control " + name + " on " + Name());
+    if (found == nullptr)
+      throw std::logic_error("A janela " + Name() + " não tem o controlo "_cp + name);
     return *found;
   }
   Control* ActiveControl() const;

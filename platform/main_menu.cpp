@@ -162,6 +162,11 @@ void MenuItem::SetShortCut(TShortCut shortCut) {
 }
 
 void MenuItem::ApplyText() {
+  // A separator is a line only; some styles would write its text on it.
+  if (IsSeparator()) {
+    action_->setText(QString());
+    return;
+  }
   QString text = ToQString(caption_);
   const std::string keys = ShortCutToText(shortCut_);
   // QMenu shows what follows a tab as the shortcut column.

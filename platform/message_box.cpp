@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/button.h"
+#include "platform/cp1252.h"
 #include "platform/label.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<ButtonSpec> ButtonsOf(MessageButtons buttons) {
     case MessageButtons::OkCancel:
       return {{"OKBtn", "OK", mrOk}, {"CancelBtn", "Cancelar", mrCancel}};
     case MessageButtons::YesNo:
-      return {{"YesBtn", "Sim", mrYes}, {"NoBtn", "N\xE3o", mrNo}};
+      return {{"YesBtn", "Sim", mrYes}, {"NoBtn", "Não"_cp, mrNo}};
     case MessageButtons::Ok:
       break;
   }
@@ -39,9 +40,6 @@ class MessageBoxForm : public Form {
                  MessageButtons buttons, TModalResult defaultButton)
       : Form("MessageBox"), icon_(icon), message_(*this, "Message") {
     SetCaption(caption);
-    SetBorderStyle(TBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetBorderIcons(buttons == MessageButtons::YesNo ? 0 : biSystemMenu);
     LayOut(text, buttons, defaultButton);
     OnPaint = [this] { DrawIcon(); };
     if (buttons == MessageButtons::YesNo) {
@@ -70,8 +68,9 @@ class MessageBoxForm : public Form {
     const int clientWidth =
         std::max({message_.Left() + message_.Width() + kMargin, buttonsWidth + 2 * kMargin, 180});
     const int buttonsTop = contentBottom + 2 * kMargin;
-    SetClientWidth(clientWidth);
-    SetClientHeight(buttonsTop + kButtonHeight + kMargin);
+    // Only an answer closes a question: it has no close box.
+    SetDialogFrame(clientWidth, buttonsTop + kButtonHeight + kMargin,
+                   buttons == MessageButtons::YesNo ? 0 : biSystemMenu);
     int left = (clientWidth - buttonsWidth) / 2;
     const TModalResult chosen = defaultButton == mrNone ? specs.front().result : defaultButton;
     for (const ButtonSpec& spec : specs) {

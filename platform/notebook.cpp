@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/cp1252.h"
 #include "platform/qt_support.h"
 
 namespace {
@@ -41,7 +42,7 @@ NotebookPage& PagedControl::AddPage(std::string name, const std::string& caption
 }
 
 NotebookPage& PagedControl::Page(int index) const {
-  if (index < 0 || index >= PageCount()) throw std::out_of_range("P\xE1gina inexistente");
+  if (index < 0 || index >= PageCount()) throw std::out_of_range("Página inexistente"_cp);
   return *pages_[static_cast<std::size_t>(index)];
 }
 

@@ -6,7 +6,8 @@
 
 // A button that stays down: a click toggles Down and then runs OnClick;
 // setting Down in code runs no event. It takes no focus, as the old speed
-// buttons did, and is neither a default nor a cancel button.
+// buttons did, and is neither a default nor a cancel button. Its face, like a
+// push button's, is the system's, and so is its caption's colour.
 class SpeedButton : public Control {
  public:
   SpeedButton(Control& parent, std::string name);
@@ -19,6 +20,8 @@ class SpeedButton : public Control {
   bool ClicksOnMouseUp() const override { return false; }
   void ApplyText() override;
   void ApplyColor() override {}
+  TColor TextColor() const override { return clBtnText; }
+  TColor FaceColor() const override { return clBtnFace; }
 
  private:
   bool down_ = false;

@@ -106,7 +106,7 @@ void TestDriver::RequestClose(Form& form) {
   QCoreApplication::sendEvent(form.Widget(), &close);
 }
 
-void TestDriver::ClickMouse(Control& control, int x, int y) {
+void TestDriver::ClickMouse(Control& control, int x, int y, MouseButton button) {
   QWidget* widget = control.Widget();
   QWidget* target = widget->childAt(x, y);
   if (target == nullptr) target = widget;
@@ -121,10 +121,12 @@ void TestDriver::ClickMouse(Control& control, int x, int y) {
       break;
     }
   }
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  const Qt::MouseButton pressed = button == MouseButton::mbRight    ? Qt::RightButton
+                                  : button == MouseButton::mbMiddle ? Qt::MiddleButton
+                                                                    : Qt::LeftButton;
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, pressed, pressed, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, pressed, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(target, &release);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/event.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 
@@ -42,9 +43,9 @@ class TestDriver {
   static void TypeText(Form& form, std::string_view text);
   // The window manager's close request: the close box or Alt+F4.
   static void RequestClose(Form& form);
-  // The left mouse button pressed and released at (x, y) of the control, the
-  // focus moving as a click moves it.
-  static void ClickMouse(Control& control, int x, int y);
+  // A mouse button (the left one unless named) pressed and released at
+  // (x, y) of the control, the focus moving as a click moves it.
+  static void ClickMouse(Control& control, int x, int y, MouseButton button = MouseButton::mbLeft);
   // The mouse moved, no button pressed, to (x, y) of `form`'s client area.
   static void MoveMouse(Form& form, int x, int y);
 };

@@ -5,6 +5,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 380;
@@ -13,7 +14,7 @@ constexpr int kMargin = 10;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 27;
 constexpr const char* kCannotBeSold =
-    "Uma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento.";
+    "Uma vez que este jogador não pode ser vendido, tem de aceitar o aumento."_cp;
 constexpr const char* kAccept = "\n\nAceita o aumento?";
 }  // namespace
 
@@ -22,12 +23,11 @@ std::unique_ptr<TaskMoreSalaryDlg> askMoreSalaryDlg;
 std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, SalaryDemandKind kind) {
   const std::string money = std::to_string(amount) + Game().CurrentCurrency.Suffix;
   const std::string raise = player.Attr.DisplayName() + " pede que lhe seja aumentado" +
-                            " o sal\xE1rio para " + money + ".\n";
+                            " o salário para "_cp + money + ".\n";
   const std::string demand = "Nem pensar! Exijo " + money + "!\n";
   switch (kind) {
     case RaiseRequest:
-      return raise +
-             "Se n\xE3o aceitar o aumento, o jogador ser\xE1 posto \xE0 venda em leil\xE3o." +
+      return raise + "Se não aceitar o aumento, o jogador será posto à venda em leilão."_cp +
              kAccept;
     case ForcedRaise:
       return raise + kCannotBeSold;
@@ -39,11 +39,8 @@ std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, Sala
 }
 
 TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
-  SetCaption("Sal\xE1rio");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetCaption("Salário"_cp);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, false);
 
   textCoachName.Font() = TFont("Arial", 15, true);

@@ -17,6 +17,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/system.h"
 
@@ -61,16 +62,13 @@ TcheckPlayerDlg::TcheckPlayerDlg() : Form("checkPlayerDlg") {
   textName.SetMaxLength(kNameLength);
   textName.SetCharCase(TEditCharCase::ecUpperCase);
   row(labelName, "Nome", textName, 24);
-  row(labelSkill,
-      "For\xE7"
-      "a",
-      comboSkill, 24);
-  row(labelPosition, "Posi\xE7\xE3o", comboPosition, 24);
+  row(labelSkill, "Força"_cp, comboSkill, 24);
+  row(labelPosition, "Posição"_cp, comboPosition, 24);
   comboCountry.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
   comboCountry.SetItemHeight(kCountryRowHeight);
   comboCountry.SetSorted(true);
   row(labelCountry, "Nacionalidade", comboCountry, comboCountry.Height());
-  row(labelPrice, "Pre\xE7o", comboPrice, 24);
+  row(labelPrice, "Preço"_cp, comboPrice, 24);
 
   const int clearLeft = kFieldLeft + kFieldWidth + 4;
   for (auto [button, field, hint] :
@@ -89,11 +87,11 @@ TcheckPlayerDlg::TcheckPlayerDlg() : Form("checkPlayerDlg") {
                       kSmallButton);
   }
   // Captioned with the viewer's country code when the window opens.
-  myCountryBtn.SetHint("Do meu pa\xEDs");
+  myCountryBtn.SetHint("Do meu país"_cp);
   myCountryBtn.SetBounds(clearLeft + kSmallButton + 4, clearCountryBtn.Top(), kCodeButton,
                          kSmallButton);
 
-  checkBoxNotMyTeam.SetCaption("N\xE3o mostrar os jogadores da minha equipa");
+  checkBoxNotMyTeam.SetCaption("Não mostrar os jogadores da minha equipa"_cp);
   checkBoxNotMyTeam.SetBounds(kMargin, top, kFiltersWidth - kMargin, 20);
   top += 32;
   labelMoney.SetCaption("Dinheiro em caixa");
@@ -195,9 +193,9 @@ void TcheckPlayerDlg::FillChoices() {
   priceRanges_ = PriceRanges(Game().CurrentCurrency.SearchPriceUnit);
   TStrings& prices = comboPrice.Items();
   prices.Add("Qualquer");
-  prices.Add(" At\xE9 " + Amount(priceRanges_[0].High));
+  prices.Add(" Até "_cp + Amount(priceRanges_[0].High));
   for (int i = 1; i < kPriceRanges - 1; ++i)
-    prices.Add(" De " + Amount(priceRanges_[static_cast<std::size_t>(i)].Low) + " at\xE9 " +
+    prices.Add(" De " + Amount(priceRanges_[static_cast<std::size_t>(i)].Low) + " até "_cp +
                Amount(priceRanges_[static_cast<std::size_t>(i)].High));
   prices.Add(" Mais de " + Amount(priceRanges_[kPriceRanges - 1].Low));
 }

@@ -8,6 +8,7 @@
 #include "league/game_state.h"
 #include "league/match_days.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "screens/squad_ui.h"
 
 namespace {
@@ -33,19 +34,15 @@ TTeam* ClubAt(int division, int index) {
 std::unique_ptr<TclassificationDlg> classificationDlg;
 
 TclassificationDlg::TclassificationDlg() : Form("classificationDlg") {
-  SetCaption("Classifica\xE7\xE3o");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetCaption("Classificação"_cp);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, true);
 
   for (int n = 0; n < kDivisions; ++n) {
     const int left = kMargin + (n % 2) * (kListWidth + kMargin);
     const int top = kMargin + (n / 2) * kCellHeight;
     Label& title = Title(n);
-    title.SetCaption(std::to_string(n + 1) + "\xAA Divis\xE3o");
+    title.SetCaption(std::to_string(n + 1) + "ª Divisão"_cp);
     title.Font().SetColor(clYellow);
     title.SetTransparent(true);
     title.SetBounds(left, top, kListWidth, kLabelHeight);
@@ -95,8 +92,8 @@ void TclassificationDlg::FormCreate() {
 void TclassificationDlg::Run(std::int16_t round, bool autoClose, TTeam* viewer) {
   Viewer = viewer;
   SortLeagueTables();
-  SetCaption(round <= 0 ? std::string("Classifica\xE7\xE3o")
-                        : "Classifica\xE7\xE3o - " + std::to_string(round) + "\xAA jornada");
+  SetCaption(round <= 0 ? std::string("Classificação"_cp)
+                        : "Classificação - "_cp + std::to_string(round) + "ª jornada"_cp);
   AutoClose = autoClose;
   TickCount = 0;
   Timer1.SetEnabled(AutoClose);

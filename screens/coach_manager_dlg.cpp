@@ -9,6 +9,7 @@
 #include "league/game_state.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -28,7 +29,7 @@ const char* const kRemoveCaption = "Remover treinador";
 std::unique_ptr<TcoachManagerDlg> coachManagerDlg;
 
 TcoachManagerDlg::TcoachManagerDlg() : Form("coachManagerDlg") {
-  SetCaption("Gest\xE3o de Treinadores");
+  SetCaption("Gestão de Treinadores"_cp);
   Font() = TFont("Arial", 13, false);
 
   ListBoxOfCoaches.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
@@ -51,7 +52,7 @@ TcoachManagerDlg::TcoachManagerDlg() : Form("coachManagerDlg") {
   removeBtn.SetCancel(true);
   removeBtn.SetBounds(buttonsLeft, kMargin + kButtonHeight + 6, kButtonWidth, kButtonHeight);
   removeBtn.OnClick = [this] { removeBtnClick(); };
-  CheckBoxOnHoliday.SetCaption("de f\xE9rias");
+  CheckBoxOnHoliday.SetCaption("de férias"_cp);
   CheckBoxOnHoliday.SetBounds(buttonsLeft + 4, kMargin + 2 * (kButtonHeight + 6) + 4,
                               kButtonWidth - 4, 20);
   CheckBoxOnHoliday.OnClick = [this] { CheckBoxOnHolidayClick(); };
@@ -91,7 +92,7 @@ void TcoachManagerDlg::FillList() {
   TStrings& rows = ListBoxOfCoaches.Items();
   rows.Clear();
   ForEachItem<TCoach>(coaches_, [&rows](const TCoach& coach) {
-    rows.Add(coach.Attr.Name.str() + (coach.OnHoliday != 0 ? " (de f\xE9rias)" : ""));
+    rows.Add(coach.Attr.Name.str() + (coach.OnHoliday != 0 ? " (de férias)"_cp : ""));
   });
   // The coach chosen before stays chosen, wherever the sort put him.
   if (selected_ == nullptr) return;
@@ -158,7 +159,7 @@ void TcoachManagerDlg::removeBtnClick() {
     return;
   const TTeam* club = FindTeam(LookUp::ByCoachId, coach->Id);
   if (!RemoveHumanCoach(*coach)) {
-    MessageBox("N\xE3o h\xE1 nenhum treinador livre para o " + ShortNameOr(club, "") + ".",
+    MessageBox("Não há nenhum treinador livre para o "_cp + ShortNameOr(club, "") + ".",
                kRemoveCaption, MessageIcon::Warning);
     return;
   }

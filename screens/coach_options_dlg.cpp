@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "league/coach.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 430;
@@ -13,22 +14,19 @@ constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 27;
 constexpr const char* kAuctionItems[] = {
     "Quero fazer ofertas a todos os jogadores",
-    "N\xE3o quero fazer ofertas aos jogadores mais fracos",
-    "N\xE3o quero comprar jogadores em leil\xE3o",
+    "Não quero fazer ofertas aos jogadores mais fracos"_cp,
+    "Não quero comprar jogadores em leilão"_cp,
 };
 }  // namespace
 
 std::unique_ptr<TcoachOptionsDlg> coachOptionsDlg;
 
 TcoachOptionsDlg::TcoachOptionsDlg() : Form("coachOptionsDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, false);
 
   const int width = kClientWidth - 2 * kMargin;
-  GroupBoxSalaries.SetCaption("O computador trata dos sal\xE1rios");
+  GroupBoxSalaries.SetCaption("O computador trata dos salários"_cp);
   GroupBoxSalaries.SetBounds(kMargin, kMargin, width, 3 * kRow + 24);
   CheckBoxNationalPlayersSalary.SetCaption("aos jogadores nacionais");
   CheckBoxBosmanPlayersSalary.SetCaption("aos jogadores estrangeiros abrangidos pela Lei Bosman");
@@ -50,7 +48,7 @@ TcoachOptionsDlg::TcoachOptionsDlg() : Form("coachOptionsDlg") {
     top += kRow;
   }
 
-  CheckBoxEncryptOffers.SetCaption("N\xE3o quero que os outros vejam as minhas ofertas");
+  CheckBoxEncryptOffers.SetCaption("Não quero que os outros vejam as minhas ofertas"_cp);
   CheckBoxEncryptOffers.SetBounds(
       kMargin + 8, RadioGroupBuyInAuction.Top() + RadioGroupBuyInAuction.Height() + 6, width - 8,
       kRow);

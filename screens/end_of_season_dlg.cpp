@@ -9,6 +9,8 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league/top_scorers.h"
+#include "platform/caption_rows.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 480;
@@ -27,6 +29,14 @@ constexpr int kButtonTop = kPrizesTop + 4 * kLineHeight + kMargin;
 constexpr int kClientHeight = kButtonTop + kButtonHeight + kMargin;
 // The report closes at the tick after this many.
 constexpr std::int16_t kTicksOpen = 10;
+constexpr CaptionRowLayout kCoachRow{.left = kMargin,
+                                     .valueLeft = kCoachLeft,
+                                     .right = kClientWidth - kMargin,
+                                     .height = kLineHeight};
+constexpr CaptionRowLayout kPrizeRows{.left = 2 * kMargin,
+                                      .valueLeft = kValueLeft,
+                                      .right = kClientWidth - kMargin,
+                                      .height = kLineHeight};
 
 std::string CoachName(const TTeam& club) {
   return club.Coach != nullptr ? club.Coach->Attr.Name.str() : std::string();
@@ -52,47 +62,33 @@ void PlaceWinner(Label& caption, Label& name, Label& times, Label& coachCaption,
   times.SetAlignment(TAlignment::taCenter);
   times.SetBounds(kMargin, top + kLineHeight + kNameHeight + 2, kClientWidth - 2 * kMargin,
                   kLineHeight);
-  const int coachTop = top + 2 * kLineHeight + kNameHeight + 4;
-  coachCaption.SetCaption("Treinador");
-  coachCaption.SetBounds(kMargin, coachTop, kCoachLeft - kMargin, kLineHeight);
-  coach.SetAutoSize(false);
-  coach.SetBounds(kCoachLeft, coachTop, kClientWidth - kCoachLeft - kMargin, kLineHeight);
-}
-
-void PlacePrize(Label& caption, Label& amount, const std::string& text, int top) {
-  caption.SetCaption(text);
-  caption.SetBounds(2 * kMargin, top, kValueLeft - 2 * kMargin, kLineHeight);
-  amount.SetAutoSize(false);
-  amount.SetBounds(kValueLeft, top, kClientWidth - kValueLeft - kMargin, kLineHeight);
+  kCoachRow.Place(top + 2 * kLineHeight + kNameHeight + 4, coachCaption, "Treinador", coach);
 }
 }  // namespace
 
 std::unique_ptr<TEndOfSeasonDlg> EndOfSeasonDlg;
 
 TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
-  SetCaption("Fim de \xC9poca");
+  SetCaption("Fim de Época"_cp);
   SetColor(clLime);
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, true);
 
   PlaceWinner(Label1, textLeagueWinnerName, textLeagueWinnerTimes, Label7, textLeagueWinnerCoach,
               "Vencedor do campeonato", kMargin);
   PlaceWinner(Label2, textCupWinnerName, textCupWinnerTimes, Label8, textCupWinnerCoach,
-              "Vencedor da ta\xE7\x61", kMargin + kWinnerBlockHeight);
+              "Vencedor da taça"_cp, kMargin + kWinnerBlockHeight);
 
   labelBestScorer.SetBounds(kMargin, kScorersTop, kClientWidth - 2 * kMargin, kLineHeight);
   ListBoxBestScorers.SetBounds(kMargin, kScorersTop + kLineHeight, kClientWidth - 2 * kMargin,
                                kScorersHeight);
 
-  Label3.SetCaption("Pr\xE9mios");
+  Label3.SetCaption("Prémios"_cp);
   Label3.SetBounds(kMargin, kPrizesTop, kClientWidth - 2 * kMargin, kLineHeight);
-  PlacePrize(Label4, textPrizeLeagueWinner, "Vencedor do campeonato", kPrizesTop + kLineHeight);
-  PlacePrize(Label5, textPrizeCupWinner, "Vencedor da ta\xE7\x61", kPrizesTop + 2 * kLineHeight);
-  PlacePrize(Label6, textPrizeBestScorer, "Melhor marcador", kPrizesTop + 3 * kLineHeight);
+  kPrizeRows.Place(kPrizesTop + kLineHeight, Label4, "Vencedor do campeonato",
+                   textPrizeLeagueWinner);
+  kPrizeRows.Place(kPrizesTop + 2 * kLineHeight, Label5, "Vencedor da taça"_cp, textPrizeCupWinner);
+  kPrizeRows.Place(kPrizesTop + 3 * kLineHeight, Label6, "Melhor marcador", textPrizeBestScorer);
   for (Label* label :
        {&Label1, &textLeagueWinnerTimes, &Label7, &textLeagueWinnerCoach, &Label2,
         &textCupWinnerTimes, &Label8, &textCupWinnerCoach, &labelBestScorer, &Label3, &Label4,
@@ -118,15 +114,15 @@ void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
 
   ShowClubName(textLeagueWinnerName, champion);
   textLeagueWinnerTimes.SetCaption(std::to_string(champion.LeagueTitles) +
-                                   "\xAA vit\xF3ria no campeonato");
+                                   "ª vitória no campeonato"_cp);
   const int coachLeagueTitles = champion.Coach != nullptr ? champion.Coach->LeagueTitles : 0;
   textLeagueWinnerCoach.SetCaption(CoachName(champion) + " (" + std::to_string(coachLeagueTitles) +
-                                   "\xAA vit\xF3ria no campeonato)");
+                                   "ª vitória no campeonato)"_cp);
   const int coachCupTitles = cupWinner.Coach != nullptr ? cupWinner.Coach->CupTitles : 0;
   textCupWinnerCoach.SetCaption(CoachName(cupWinner) + " (" + std::to_string(coachCupTitles) +
-                                "\xAA ta\xE7\x61)");
+                                "ª taça)"_cp);
   ShowClubName(textCupWinnerName, cupWinner);
-  textCupWinnerTimes.SetCaption(std::to_string(cupWinner.CupTitles) + "\xAA ta\xE7\x61");
+  textCupWinnerTimes.SetCaption(std::to_string(cupWinner.CupTitles) + "ª taça"_cp);
 
   ListBoxBestScorers.Items().Clear();
   labelBestScorer.SetCaption("Melhor marcador (" + std::to_string(BestSeasonGoals()) + " golos)");

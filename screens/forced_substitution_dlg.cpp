@@ -5,6 +5,7 @@
 #include "league/player.h"
 #include "league/substitution.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 377;
@@ -22,12 +23,9 @@ constexpr int kPlayerRowColumns = PlayerColPosition | PlayerColName | PlayerColS
 std::unique_ptr<TforcedSubstitutionDlg> forcedSubstitutionDlg;
 
 TforcedSubstitutionDlg::TforcedSubstitutionDlg() : Form("forcedSubstitutionDlg") {
-  SetCaption("Les\xE3o");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetCaption("Lesão"_cp);
+  SetDialogFrame(kClientWidth, kButtonTop + kButtonHeight + kMargin, biSystemMenu);
   Font() = TFont("MS Sans Serif", 11, true);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kButtonTop + kButtonHeight + kMargin);
 
   Label1.SetAutoSize(false);
   Label1.SetWordWrap(true);
@@ -57,9 +55,8 @@ void TforcedSubstitutionDlg::Run(TPlayer& injured, TTeam& club, TGame& /*game*/)
   const std::uint8_t position = injured.Attr.Position;
   Label1.SetCaption(injured.Attr.DisplayName() + " (" +
                     (position < kPositions ? PositionNames[position] : "?") +
-                    ") lesionou-se e tem de ser substitu\xED"
-                    "do.\r"
-                    "Escolha o jogador a entrar.");
+                    ") lesionou-se e tem de ser substituído.\r"
+                    "Escolha o jogador a entrar."_cp);
   SetCaption(club.Attr.ShortName.str());
   SetColor(static_cast<TColor>(club.Attr.BackColor));
   Font().SetColor(static_cast<TColor>(club.Attr.ForeColor));

@@ -4,7 +4,7 @@
 #include "foundation/print_list_dlg.h"
 #include "foundation/progress_dlg.h"
 #include "foundation/wait_dlg.h"
-#include "platform/message_box.h"
+#include "platform/error_message.h"
 #include "screens/journey_dlg.h"
 #include "screens/main_window.h"
 #include "screens/prepare_game_dlg.h"
@@ -97,8 +97,6 @@ void GameWindowsUi::CloseProgress() { CloseProgressWindow(); }
 
 void GameWindowsUi::Pause(std::int32_t tenths) { ::Pause(tenths); }
 
-void GameWindowsUi::ShowError(const std::string& text) {
-  MessageBox(text, "Erro", MessageIcon::Error);
-}
+void GameWindowsUi::ShowError(const ErrorMessage& error) { ::ShowError(error); }
 
 void GameWindowsUi::GetHumanPlayers() { newGame_.GetHumanPlayers(); }

@@ -53,7 +53,7 @@ class GameWindowsUi : public GameUi {
   void OpenProgress(const std::string& caption, std::int32_t maximum) override;
   void CloseProgress() override;
   void Pause(std::int32_t tenths) override;
-  void ShowError(const std::string& text) override;
+  void ShowError(const ErrorMessage& error) override;
   void GetHumanPlayers() override;
 
  private:

@@ -34,10 +34,7 @@ TgetTeamsDlg::TgetTeamsDlg()
       playerNames(MakeRow<Edit>(*this, "playerName", std::make_index_sequence<kHumanPlayers>())),
       playerTeams(MakeRow<Label>(*this, "playerTeam", std::make_index_sequence<kHumanPlayers>())) {
   SetCaption("Jogadores");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetDialogFrame(kClientWidth, kClientHeight, biSystemMenu);
   Font() = TFont("Arial", 13, true);
 
   labelName.SetCaption("Nome");

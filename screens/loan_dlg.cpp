@@ -10,6 +10,8 @@
 #include "league/team.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/caption_rows.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 413;
@@ -50,23 +52,21 @@ TBitmap MoneyGlyph(bool intoCash) {
 std::unique_ptr<TloanDlg> loanDlg;
 
 TloanDlg::TloanDlg() : Form("loanDlg") {
-  SetCaption("Empr\xE9stimos");
+  SetCaption("Empréstimos"_cp);
   SetColor(kLightYellow);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
 
-  labelLoan.SetCaption("Capital em d\xEDvida");
-  labelInterest.SetCaption("Juro a pagar");
-  labelMoney.SetCaption("Dinheiro em caixa");
+  constexpr CaptionRowLayout kRows{.left = kMargin,
+                                   .valueLeft = kMargin + kCaptionWidth,
+                                   .right = kClientWidth - kMargin,
+                                   .height = kRowHeight};
   int top = kMargin;
-  for (auto [caption, value] :
-       {std::pair{&labelLoan, &textLoan}, std::pair{&labelInterest, &textInterest},
-        std::pair{&labelMoney, &textMoney}}) {
+  for (auto [caption, text, value] : {std::tuple{&labelLoan, "Capital em dívida"_cp, &textLoan},
+                                      std::tuple{&labelInterest, "Juro a pagar", &textInterest},
+                                      std::tuple{&labelMoney, "Dinheiro em caixa", &textMoney}}) {
     caption->SetAutoSize(false);
-    caption->SetBounds(kMargin, top, kCaptionWidth, kRowHeight);
-    value->SetAutoSize(false);
-    value->SetBounds(kMargin + kCaptionWidth, top, kClientWidth - 2 * kMargin - kCaptionWidth,
-                     kRowHeight);
+    kRows.Place(top, *caption, text, *value);
     top += kRowHeight + 6;
   }
 
@@ -79,15 +79,14 @@ TloanDlg::TloanDlg() : Form("loanDlg") {
   payBtn.OnClick = [this] { payBtnClick(); };
 
   noteInterest.SetCaption(
-      "Os juros a pagar pelo empr\xE9stimo s\xE3o de 5% do capital em d\xEDvida por cada jogo "
-      "efectuado");
+      "Os juros a pagar pelo empréstimo são de 5% do capital em dívida por cada jogo "
+      "efectuado"_cp);
   noteRepay.SetCaption(
-      "O montante em d\xEDvida poder\xE1 ser reduzido sempre que o desejar, ou aumentado, se tal "
-      "lhe for permitido.");
+      "O montante em dívida poderá ser reduzido sempre que o desejar, ou aumentado, se tal "
+      "lhe for permitido."_cp);
   noteLimit.SetCaption(
-      "O montante m\xE1ximo a emprestar est\xE1 condicionado pela confian\xE7"
-      "a que o banco tem "
-      "em si, neste momento.");
+      "O montante máximo a emprestar está condicionado pela confiança que o banco tem "
+      "em si, neste momento."_cp);
   top += kButtonHeight + 20;
   for (Label* note : {&noteInterest, &noteRepay, &noteLimit}) {
     note->Font() = TFont("Arial", 13);

@@ -1,6 +1,7 @@
 #include "screens/main_window.h"
 
 #include "foundation/about_dlg.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/utilities.h"
 #include "league/game_driver.h"
@@ -83,7 +84,7 @@ void TmainWindow::Exit() { EndGame(); }
 
 void TmainWindow::PickBackgroundPicture() {
   BackgroundPictureName =
-      PickRandomFile(DataPath(DataDirectory, "IMAGENS"), "bmp", CosmeticRandom());
+      PickRandomFile(DataFilePath(kPictureFolder), kPictureExtension, CosmeticRandom());
   background_ = TBitmap();
   // A picture that does not load is forgotten; the window stays plain green.
   if (!BackgroundPictureName.empty() && !background_.TryLoadFromFile(BackgroundPictureName))

@@ -9,6 +9,7 @@
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kMargin = 8;
@@ -26,7 +27,7 @@ constexpr std::int32_t kColumns = PlayerColPosition | PlayerColName | PlayerColC
 std::unique_ptr<TObservedPlayersDlg> ObservedPlayersDlg;
 
 TObservedPlayersDlg::TObservedPlayersDlg() : Form("ObservedPlayersDlg") {
-  SetCaption("Jogadores sob observa\xE7\xE3o");
+  SetCaption("Jogadores sob observação"_cp);
   Font() = TFont("Arial", 13, false);
 
   ListBoxObservedPlayers.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
@@ -76,8 +77,8 @@ TPlayer* TObservedPlayersDlg::Run(TCoach& coach) {
   SortList(coach.Observed, PlayerOrder);
   removeBtn.SetEnabled(false);
   teamBtn.SetEnabled(false);
-  Memo1.SetCaption("S\xF3 pode ter " + std::to_string(kMaxObservedPlayers) +
-                   " jogadores sob observa\xE7\xE3o");
+  Memo1.SetCaption("Só pode ter "_cp + std::to_string(kMaxObservedPlayers) +
+                   " jogadores sob observação"_cp);
   for (int i = 0; i < coach.Observed.Count(); ++i) {
     const TPlayer* player = coach.Observed.Players(i);
     ListBoxObservedPlayers.Items().Add(player != nullptr ? player->Attr.DisplayName() : "");

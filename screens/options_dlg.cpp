@@ -11,6 +11,7 @@
 #include "league/game_ui.h"
 #include "league/rounding.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 480;
@@ -56,9 +57,7 @@ void ShowClubs(const std::string& title, std::int32_t columns, Test test) {
 std::unique_ptr<TOptionsDlg> OptionsDlg;
 
 TOptionsDlg::TOptionsDlg() : Form("OptionsDlg") {
-  SetCaption(
-      "Op\xE7\xF5"
-      "es");
+  SetCaption("Opções"_cp);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, false);
 
@@ -71,37 +70,29 @@ TOptionsDlg::TOptionsDlg() : Form("OptionsDlg") {
     label.SetBounds(kMargin, kMargin + index * kRow, kLabelWidth, kRow - 6);
     combo.SetBounds(kMargin + kLabelWidth + 8, kMargin + index * kRow, kComboWidth, 22);
   };
-  row(Label1, "Mostar chicotadas psicol\xF3gicas", ComboViewPsichologicalLashes, 0);
+  row(Label1, "Mostar chicotadas psicológicas"_cp, ComboViewPsichologicalLashes, 0);
   Fill(ComboViewPsichologicalLashes, {"Nunca", "Dos humanos", "Todas"});
-  row(Label2,
-      "Ver sorteio da ta\xE7"
-      "a",
-      comboViewGetTeams, 1);
+  row(Label2, "Ver sorteio da taça"_cp, comboViewGetTeams, 1);
   row(Label3, "Gravar o jogo", comboSaveGameWhen, 2);
-  Fill(comboSaveGameWhen, {"Todas as jornadas", "De 3 em 3 jornadas",
-                           "No in\xED"
-                           "cio da \xE9poca"});
+  Fill(comboSaveGameWhen, {"Todas as jornadas", "De 3 em 3 jornadas", "No início da época"_cp});
   row(Label4, "Habilitar som", ComboSound, 3);
-  Fill(ComboSound, {"Sim", "N\xE3o"});
-  row(Label5,
-      "Substitui\xE7\xF5"
-      "es ao intervalo",
-      comboHalfTimeSubstitutions, 0);
-  Fill(comboHalfTimeSubstitutions, {"N\xE3o", "Sim"});
+  Fill(ComboSound, {"Sim", "Não"_cp});
+  row(Label5, "Substituições ao intervalo"_cp, comboHalfTimeSubstitutions, 0);
+  Fill(comboHalfTimeSubstitutions, {"Não"_cp, "Sim"});
   row(Label6, "Ver os desempates por penalties nos jogos sem treinadores humanos",
       comboViewComputerPenalties, 1);
   Label6.SetHeight(2 * kRow - 6);
-  Fill(comboViewComputerPenalties, {"N\xE3o", "Sim"});
+  Fill(comboViewComputerPenalties, {"Não"_cp, "Sim"});
   row(Label7, "Tempo de jogo", comboGameTimeProfile, 3);
 
-  Label8.SetCaption("N\xEDvel de inflac\xE7\xE3o");
+  Label8.SetCaption("Nível de inflacção"_cp);
   Label8.SetBounds(kMargin, kMargin, kLabelWidth, 18);
   textInflationLevel.Font().SetBold(true);
   textInflationLevel.SetBounds(kMargin + kLabelWidth + 8, kMargin, 60, 18);
   int top = kMargin + 32;
   for (auto [button, caption] :
-       {std::pair{&Button1, "\xC1rbitros"}, std::pair{&eqEndividadasBtn, "Equipas endividadas..."},
-        std::pair{&eqEmprestimoBtn, "Equipas com empr\xE9stimos..."}}) {
+       {std::pair{&Button1, "Árbitros"_cp}, std::pair{&eqEndividadasBtn, "Equipas endividadas..."},
+        std::pair{&eqEmprestimoBtn, "Equipas com empréstimos..."_cp}}) {
     button->SetCaption(caption);
     button->SetBounds(kMargin, top, 200, kButtonHeight);
     top += kButtonHeight + 8;
@@ -155,11 +146,11 @@ void TOptionsDlg::OKBtnClick() {
 
 void TOptionsDlg::Button1Click() {
   if (Game().Referees == nullptr) return;
-  Ui().ShowObjectList("\xC1rbitros", kRefereeColumns, 0, kListNumbered, *Game().Referees);
+  Ui().ShowObjectList("Árbitros"_cp, kRefereeColumns, 0, kListNumbered, *Game().Referees);
 }
 
 void TOptionsDlg::eqEmprestimoBtnClick() {
-  ShowClubs("Equipas com empr\xE9stimos", kLoanColumns,
+  ShowClubs("Equipas com empréstimos"_cp, kLoanColumns,
             [](const TTeam& club) { return club.Debt > 0; });
 }
 

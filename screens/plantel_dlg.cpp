@@ -19,6 +19,8 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league/transfers.h"
+#include "platform/caption_rows.h"
+#include "platform/cp1252.h"
 #include "platform/list_items.h"
 #include "screens/club_ui.h"
 #include "screens/player_details.h"
@@ -38,6 +40,18 @@ constexpr int kButtonGap = (kRightWidth - 3 * kButtonWidth) / 2;
 constexpr int kTextHeight = 17;
 constexpr int kValueLeft = 130;
 constexpr int kFormGaugeMax = 20;
+// The player's rows, in his panel and in the history box.
+constexpr CaptionRowLayout kPlayerRows{.left = kMargin,
+                                       .valueLeft = kValueLeft,
+                                       .right = kRightWidth - 2 * kMargin,
+                                       .height = kTextHeight,
+                                       .boldValues = true};
+constexpr CaptionRowLayout kHistoryRows{.left = kMargin,
+                                        .valueLeft = kValueLeft,
+                                        .right = kRightWidth - 2 * kMargin,
+                                        .height = kTextHeight,
+                                        .boldValues = true,
+                                        .valueAlignment = TAlignment::taRightJustify};
 constexpr std::int32_t kSquadColumns = PlayerColPosition | PlayerColName | PlayerColNationality |
                                        PlayerColSkill | PlayerColSuspended | PlayerColInjured;
 
@@ -88,15 +102,8 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
 
   PanelPlayer.SetBounds(kRightLeft, listTop, kRightWidth, 96);
   PanelPlayer.SetCaption("");
-  const auto place = [](Label& caption, const char* text, Label& value, int top) {
-    caption.SetCaption(text);
-    caption.SetBounds(kMargin, top, kValueLeft - kMargin, kTextHeight);
-    value.SetAutoSize(false);
-    value.Font().SetBold(true);
-    value.SetBounds(kValueLeft, top, kRightWidth - kValueLeft - 2 * kMargin, kTextHeight);
-  };
-  place(labelBehaviour, "Comportamento", textPlayerBehaviour, 8);
-  place(labelSeasonGoals, "Golos esta \xE9poca", textSeasonGoals, 28);
+  kPlayerRows.Place(8, labelBehaviour, "Comportamento", textPlayerBehaviour);
+  kPlayerRows.Place(28, labelSeasonGoals, "Golos esta época"_cp, textSeasonGoals);
   for (auto [label, top] : {std::pair{&LabelSuspended, 52}, std::pair{&LabelInjured, 72}}) {
     label->SetAutoSize(false);
     label->Font().SetBold(true);
@@ -106,19 +113,10 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
   const int historyTop = listTop + PanelPlayer.Height() + kMargin;
   GroupBox1.SetCaption("Historial");
   GroupBox1.SetBounds(kRightLeft, historyTop, kRightWidth, 104);
-  place(labelGamesPlayed, "Jogos", textHistoryGamesPlayed, 20);
-  place(labelGoals, "Golos", textHistoryGoals, 40);
-  place(labelRedCards,
-        "Cart\xF5"
-        "es vermelhos",
-        textHistoryRedCards, 60);
-  place(labelInjuries,
-        "Les\xF5"
-        "es",
-        textHistoryInjuries, 80);
-  for (Label* value :
-       {&textHistoryGamesPlayed, &textHistoryGoals, &textHistoryRedCards, &textHistoryInjuries})
-    value->SetAlignment(TAlignment::taRightJustify);
+  kHistoryRows.Place(20, labelGamesPlayed, "Jogos", textHistoryGamesPlayed);
+  kHistoryRows.Place(40, labelGoals, "Golos", textHistoryGoals);
+  kHistoryRows.Place(60, labelRedCards, "Cartões vermelhos"_cp, textHistoryRedCards);
+  kHistoryRows.Place(80, labelInjuries, "Lesões"_cp, textHistoryInjuries);
 
   const int salaryTop = historyTop + GroupBox1.Height() + kMargin;
   textDesiredSalary.SetAutoSize(false);
@@ -135,17 +133,17 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
     }
     buttonTop += kButtonHeight + 6;
   };
-  balanceBtn.SetCaption("Balan\xE7o");
-  calendarBtn.SetCaption("Calend\xE1rio");
+  balanceBtn.SetCaption("Balanço"_cp);
+  calendarBtn.SetCaption("Calendário"_cp);
   findBtn.SetCaption("Procurar");
   findBtn.SetHint("Procurar jogadores");
   placeRow({&balanceBtn, &calendarBtn, &findBtn});
   buyBtn.SetCaption("Comprar");
-  loanBtn.SetCaption("Empr\xE9stimo");
+  loanBtn.SetCaption("Empréstimo"_cp);
   placeRow({&buyBtn, &loanBtn});
   SpeedButtonObserved.SetCaption("Observado");
   observedPlayersBtn.SetCaption("Lista");
-  observedPlayersBtn.SetHint("Lista de jogadores sob observa\xE7\xE3o");
+  observedPlayersBtn.SetHint("Lista de jogadores sob observação"_cp);
   placeRow({&SpeedButtonObserved, &observedPlayersBtn});
   OKBtn.SetCaption("Fechar");
   OKBtn.SetDefault(true);
@@ -311,7 +309,7 @@ void TPlantelDlg::UpdateBuyBtn() {
   buyBtn.SetEnabled(mayBuy);
   textDesiredSalary.SetVisible(mayBuy);
   if (!mayBuy) return;
-  textDesiredSalary.SetCaption("Sal\xE1rio pretendido:\n" +
+  textDesiredSalary.SetCaption("Salário pretendido:\n"_cp +
                                std::to_string(WageDemand(viewer_->PriceIndex, *SelectedPlayer)) +
                                Game().CurrentCurrency.Suffix);
 }
@@ -377,7 +375,7 @@ void TPlantelDlg::balanceBtnClick() {
 }
 
 void TPlantelDlg::calendarBtnClick() {
-  Ui().ShowObjectList("Calend\xE1rio", 0, 0, 0, *shown_->Calendar);
+  Ui().ShowObjectList("Calendário"_cp, 0, 0, 0, *shown_->Calendar);
   OKBtn.SetFocus();
 }
 

@@ -1,3 +1,5 @@
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "screens/prepare_game_dlg.h"
 
 #include <optional>
@@ -35,7 +37,7 @@ constexpr std::int32_t kAcquisitionColumns =
 constexpr std::int32_t kSalaryStepUnits = 50;
 constexpr std::int32_t kSalaryMaxUnits = 50000;
 constexpr const char* kBadPrice =
-    "O pre\xE7o de venda tem de ser um n\xFAmero inteiro entre 0 e 999999 (milhares)";
+    "O preço de venda tem de ser um número inteiro entre 0 e 999999 (milhares)"_cp;
 }  // namespace
 
 // The exits.
@@ -146,19 +148,17 @@ void TprepareGameDlg::textOpponentNameClick() {
 
 void TprepareGameDlg::menuCalendrioClick() {
   OpenSquad(SquadOfFixture(
-      Ui().ShowObjectList("Calend\xE1rio", 0, 0, kListDoubleClick, *Team->Calendar)));
+      Ui().ShowObjectList("Calendário"_cp, 0, 0, kListDoubleClick, *Team->Calendar)));
   UpdatePanel(3);
 }
 
 void TprepareGameDlg::opponentCalendarBtnClick() {
-  Ui().ShowObjectList("Calend\xE1rio", 0, 0, 0, *Opponent->Calendar);
+  Ui().ShowObjectList("Calendário"_cp, 0, 0, 0, *Opponent->Calendar);
 }
 
 void TprepareGameDlg::ltimosvencedores1Click() {
-  Ui().ShowObjectList(
-      "\xDAltimos vencedores do campeonato e da ta\xE7"
-      "a",
-      0, 0, kListWide, ::Game().LastWinners);
+  Ui().ShowObjectList("Últimos vencedores do campeonato e da taça"_cp, 0, 0, kListWide,
+                      ::Game().LastWinners);
 }
 
 void TprepareGameDlg::coachRankingClick() {
@@ -169,7 +169,7 @@ void TprepareGameDlg::coachRankingClick() {
 }
 
 void TprepareGameDlg::ltimastransferncias1Click() {
-  OpenSquad(SquadOfTransfer(Ui().ShowObjectList("\xDAltimas transfer\xEAncias", 0, 0,
+  OpenSquad(SquadOfTransfer(Ui().ShowObjectList("Últimas transferências"_cp, 0, 0,
                                                 kListDoubleClick | kListWide | kListLastSelected,
                                                 ::Game().LastTransfers)));
   UpdatePanel(3);
@@ -227,7 +227,7 @@ void TprepareGameDlg::sellBtnClick() {
   if (player == nullptr) return;
   const std::optional<std::int32_t> price = ParseSalePrice(textSellPrice.Text());
   if (!price) {
-    MessageBox(kBadPrice, "Erro", MessageIcon::Warning);
+    ShowError(ErrorMessage::Program(kBadPrice));
     textSellPrice.SetFocus();
     return;
   }
@@ -257,7 +257,7 @@ void TprepareGameDlg::ChangeSalaryBtnClick() {
   spinNewSalary.SetIncrement(kSalaryStepUnits * unit);
   spinNewSalary.SetMaxValue(kSalaryMaxUnits * unit);
   spinNewSalary.SetValue(SelectedPlayer->Salary);
-  labelNewSalary.SetCaption("Novo sal\xE1rio de " + SelectedPlayer->Attr.DisplayName() + ":");
+  labelNewSalary.SetCaption("Novo salário de "_cp + SelectedPlayer->Attr.DisplayName() + ":");
 }
 
 void TprepareGameDlg::newSalaryBtnClick() {

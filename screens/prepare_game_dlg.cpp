@@ -22,7 +22,9 @@
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/three_balances.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/event.h"
 #include "screens/player_details.h"
 
@@ -57,7 +59,7 @@ constexpr int kTabPages = 5;
 constexpr std::int16_t kMoraleMax = 20;
 
 constexpr const char* kBosmanNote =
-    "N\xE3o \xE9 considerado jogador estrangeiro, ao abrigo da Lei Bosman";
+    "Não é considerado jogador estrangeiro, ao abrigo da Lei Bosman"_cp;
 
 // A morale gauge: the club's form on 0 to 20, in its form colour. Form can
 // take the value beyond the range, which the gauge would ignore.
@@ -79,12 +81,25 @@ bool EndsGroup(const TTeam& club, int index) {
   return player != nullptr && next != nullptr && next->Attr.Position != player->Attr.Position;
 }
 
-void PlaceRow(Label& caption, Label& value, int top, int width, int valueLeft = kValueLeft) {
-  caption.SetBounds(kPad, top, valueLeft - kPad, kRow);
-  value.SetAutoSize(false);
-  value.SetBounds(valueLeft, top, width - valueLeft - kPad, kRow);
-  value.Font().SetBold(true);
-}
+// The caption and value rows of the notebook's pages and of the player's
+// panel, and the money rows of the finances page.
+constexpr CaptionRowLayout kPageRows{.left = kPad,
+                                     .valueLeft = kValueLeft,
+                                     .right = kPageWidth - kPad,
+                                     .height = kRow,
+                                     .boldValues = true};
+constexpr int kPanelWidth = kPageWidth - 2 * kPad;
+constexpr CaptionRowLayout kPlayerRows{.left = kPad,
+                                       .valueLeft = kPlayerValueLeft,
+                                       .right = kPanelWidth - kPad,
+                                       .height = kRow,
+                                       .boldValues = true};
+constexpr CaptionRowLayout kMoneyRows{.left = kPad,
+                                      .valueLeft = kPad + 150,
+                                      .right = kPageWidth - 2 * kPad,
+                                      .height = kRow,
+                                      .boldValues = true,
+                                      .valueAlignment = TAlignment::taRightJustify};
 
 // The entries keep their own black text on the club's colours.
 void KeepPlainFont(std::initializer_list<Control*> controls) {
@@ -156,10 +171,7 @@ void TprepareGameDlg::BuildMenu() {
     item.OnClick = std::move(handler);
   };
   menu(Torvalo1, "&Torvalo");
-  command(opcoesTorvalo,
-          "Op\xE7\xF5"
-          "es...",
-          0, [this] { opcoesTorvaloClick(); });
+  command(opcoesTorvalo, "Opções..."_cp, 0, [this] { opcoesTorvaloClick(); });
   command(Sairsemgravar1, "Sair sem gravar", ShortCut(VK_F4, ssShift | ssCtrl),
           [this] { Sairsemgravar1Click(); });
   command(jogoSair, "Sair", ShortCut(VK_F4, ssAlt), [this] { jogoSairClick(); });
@@ -172,45 +184,39 @@ void TprepareGameDlg::BuildMenu() {
             [this, &formation] { MenuSelectClick(formation); });
   }
   N1.SetCaption("-");
-  command(Automtico1, "Autom\xE1tico", ShortCut('A', 0), [this] { Automtico1Click(); });
+  command(Automtico1, "Automático"_cp, ShortCut('A', 0), [this] { Automtico1Click(); });
   command(Melhores1, "Melhores", ShortCut('M', 0), [this] { Melhores1Click(); });
 
   menu(Equipa1, "&Equipa");
-  command(Pediremprestimo1, "Pedir / pagar empr\xE9stimo...", 0,
+  command(Pediremprestimo1, "Pedir / pagar empréstimo..."_cp, 0,
           [this] { Pediremprestimo1Click(); });
-  command(Estdio1,
-          "Est\xE1"
-          "dio...",
-          0, [this] { Estdio1Click(); });
+  command(Estdio1, "Estádio..."_cp, 0, [this] { Estdio1Click(); });
   command(Historial1, "Historial...", 0, [this] { Historial1Click(); });
 
   menu(Jogador1, "&Jogador");
   command(Vender1, "Vender", 0, [this] { Vender1Click(); });
-  command(Jogadoressobobservao1, "Jogadores sob observa\xE7\xE3o...", 0,
+  command(Jogadoressobobservao1, "Jogadores sob observação..."_cp, 0,
           [this] { Jogadoressobobservao1Click(); });
   command(JogadorProcurar1, "Procurar...", 0, [this] { JogadorProcurar1Click(); });
   N2.SetCaption("-");
-  command(ltimastransferncias1, "\xDAltimas transfer\xEAncias...", 0,
+  command(ltimastransferncias1, "Últimas transferências..."_cp, 0,
           [this] { ltimastransferncias1Click(); });
-  command(EquipaAquisicoes1,
-          "Aquisi\xE7\xF5"
-          "es...",
-          0, [this] { EquipaAquisicoes1Click(); });
+  command(EquipaAquisicoes1, "Aquisições..."_cp, 0, [this] { EquipaAquisicoes1Click(); });
 
   menu(Campeonato1, "&Campeonato");
-  command(CampeonatoClassificao, "Classifica\xE7\xE3o...", ShortCut('C', 0),
+  command(CampeonatoClassificao, "Classificação..."_cp, ShortCut('C', 0),
           [this] { CampeonatoClassificaoClick(); });
   command(campeonatoMelhoresmarcadores, "Melhores marcadores...", 0,
           [this] { campeonatoMelhoresmarcadoresClick(); });
-  command(menuCalendrio, "Calend\xE1rio...", 0, [this] { menuCalendrioClick(); });
+  command(menuCalendrio, "Calendário..."_cp, 0, [this] { menuCalendrioClick(); });
   N3.SetCaption("-");
-  command(ltimosvencedores1, "\xDAltimos vencedores...", 0, [this] { ltimosvencedores1Click(); });
+  command(ltimosvencedores1, "Últimos vencedores..."_cp, 0, [this] { ltimosvencedores1Click(); });
   command(Melhoresmarcadoresdesempre1, "Melhores marcadores de sempre...", 0,
           [this] { Melhoresmarcadoresdesempre1Click(); });
 
   menu(Treinador1, "T&reinador");
-  command(treinadorHistoria, "Hist\xF3ria...", 0, [this] { treinadorHistoriaClick(); });
-  command(TreinadorGestao, "Gest\xE3o de treinadores...", 0, [this] { TreinadorGestaoClick(); });
+  command(treinadorHistoria, "História..."_cp, 0, [this] { treinadorHistoriaClick(); });
+  command(TreinadorGestao, "Gestão de treinadores..."_cp, 0, [this] { TreinadorGestaoClick(); });
   command(coachRanking, "Ranking...", 0, [this] { coachRankingClick(); });
   N4.SetCaption("-");
   command(Opesindividuais1, "Perfil...", 0, [this] { Opesindividuais1Click(); });
@@ -223,13 +229,13 @@ void TprepareGameDlg::PlaceHeader() {
   bitmapTeamCountry.SetStretch(true);
   bitmapTeamCountry.SetBounds(kSideLeft, 36, 30, 20);
   textTeamCountry.SetBounds(kSideLeft + 36, 38, 140, kRow);
-  labelSeason.SetCaption("\xC9poca");
+  labelSeason.SetCaption("Época"_cp);
   labelSeason.SetBounds(kSideLeft + kSideWidth - 90, 38, 40, kRow);
   textSeason.Font().SetBold(true);
   textSeason.SetBounds(kSideLeft + kSideWidth - 48, 38, 48, kRow);
   textMyDivision.Font().SetBold(true);
   textMyDivision.SetBounds(kSideLeft, 60, kSideWidth, kRow);
-  Label2.SetCaption("Advers\xE1rio");
+  Label2.SetCaption("Adversário"_cp);
   Label2.SetBounds(kSideLeft, 86, 80, kRow);
   textOpponent.SetAutoSize(false);
   textOpponent.Font().SetBold(true);
@@ -238,10 +244,8 @@ void TprepareGameDlg::PlaceHeader() {
 }
 
 void TprepareGameDlg::PlaceGamePage() {
-  LabelLastResult.SetCaption("\xDAltimo jogo");
-  PlaceRow(LabelLastResult, textLastResult, kPad, kPageWidth);
-  Label5.SetCaption("\xC1rbitro");
-  PlaceRow(Label5, textReferee, kPad + 24, kPageWidth);
+  kPageRows.Place(kPad, LabelLastResult, "Último jogo"_cp, textLastResult);
+  kPageRows.Place(kPad + 24, Label5, "Árbitro"_cp, textReferee);
   // A referee's name with his country may take two lines.
   textReferee.SetWordWrap(true);
   textReferee.SetHeight(2 * kRow);
@@ -276,32 +280,23 @@ void TprepareGameDlg::PlacePlayerPage() {
   bitmapPlayerCountry.SetBounds(kPageWidth - kPad - 36, kPad, 36, 24);
   textSelectedPlayerCountry.SetBounds(kPad, kPad + 26, kPageWidth - 60, kRow);
 
-  const int panelWidth = kPageWidth - 2 * kPad;
   for (Control* box :
        std::initializer_list<Control*>{&PanelPlayer, &GroupBoxHistory, &PanelPlayerSalary})
     box->SetParentColor(true);
   PanelPlayer.SetBevelOuter(TBevelCut::bvNone);
   PanelPlayer.SetCaption("");
-  PanelPlayer.SetBounds(kPad, kPad + 48, panelWidth, 2 * kRow + 100);
-  labelBehaviour.SetCaption("Comportamento:");
-  PlaceRow(labelBehaviour, textPlayerBehaviour, 0, panelWidth, kPlayerValueLeft);
-  labelSeasonGoals.SetCaption("Golos na \xE9poca:");
-  PlaceRow(labelSeasonGoals, textSeasonGoals, kRow, panelWidth, kPlayerValueLeft);
+  PanelPlayer.SetBounds(kPad, kPad + 48, kPanelWidth, 2 * kRow + 100);
+  kPlayerRows.Place(0, labelBehaviour, "Comportamento:", textPlayerBehaviour);
+  kPlayerRows.Place(kRow, labelSeasonGoals, "Golos na época:"_cp, textSeasonGoals);
   GroupBoxHistory.SetCaption("Historial");
-  GroupBoxHistory.SetBounds(0, 2 * kRow + 4, panelWidth, 4 * kRow + 24);
+  GroupBoxHistory.SetBounds(0, 2 * kRow + 4, kPanelWidth, 4 * kRow + 24);
   int top = 18;
-  for (auto [caption, text, value] : {std::tuple{&labelCareerGames, "Jogos", &textCareerGames},
-                                      std::tuple{&labelCareerGoals, "Golos", &textCareerGoals},
-                                      std::tuple{&labelCareerRedCards,
-                                                 "Cart\xF5"
-                                                 "es vermelhos",
-                                                 &textCareerRedCards},
-                                      std::tuple{&labelCareerInjuries,
-                                                 "Les\xF5"
-                                                 "es",
-                                                 &textCareerInjuries}}) {
-    caption->SetCaption(text);
-    PlaceRow(*caption, *value, top, panelWidth, kPlayerValueLeft);
+  for (auto [caption, text, value] :
+       {std::tuple{&labelCareerGames, "Jogos", &textCareerGames},
+        std::tuple{&labelCareerGoals, "Golos", &textCareerGoals},
+        std::tuple{&labelCareerRedCards, "Cartões vermelhos"_cp, &textCareerRedCards},
+        std::tuple{&labelCareerInjuries, "Lesões"_cp, &textCareerInjuries}}) {
+    kPlayerRows.Place(top, *caption, text, *value);
     top += kRow;
   }
 
@@ -315,14 +310,14 @@ void TprepareGameDlg::PlacePlayerPage() {
   textBosmanDescription.SetCaption(kBosmanNote);
   textBosmanDescription.SetAutoSize(false);
   textBosmanDescription.SetWordWrap(true);
-  textBosmanDescription.SetBounds(kPad, absenceTop + kRow + 2, panelWidth, 2 * kRow);
+  textBosmanDescription.SetBounds(kPad, absenceTop + kRow + 2, kPanelWidth, 2 * kRow);
 
   PanelPlayerSalary.SetBevelOuter(TBevelCut::bvNone);
   PanelPlayerSalary.SetCaption("");
-  PanelPlayerSalary.SetBounds(kPad, kNotebookHeight - kButtonHeight - kPad - 4, panelWidth,
+  PanelPlayerSalary.SetBounds(kPad, kNotebookHeight - kButtonHeight - kPad - 4, kPanelWidth,
                               kButtonHeight + 4);
   ChangeSalaryBtn.SetCaption("Renovar contrato...");
-  ChangeSalaryBtn.SetBounds((panelWidth - 150) / 2, 2, 150, kButtonHeight);
+  ChangeSalaryBtn.SetBounds((kPanelWidth - 150) / 2, 2, 150, kButtonHeight);
   ChangeSalaryBtn.OnClick = [this] { ChangeSalaryBtnClick(); };
 }
 
@@ -339,18 +334,12 @@ void TprepareGameDlg::PlaceFinancesPage() {
   ListBoxBalance.OnClick = [this] { ShowBalance(); };
 
   int top = ListBoxBalance.Top() + ListBoxBalance.Height() + 4;
-  constexpr int kCaptionWidth = 150;
   for (auto [caption, text, value] :
-       {std::tuple{&labelTotalSalaries, "Total de sal\xE1rios", &textTotalSalaries},
-        std::tuple{&label6, "Juros do empr\xE9stimo", &textLoanInterest},
+       {std::tuple{&labelTotalSalaries, "Total de salários"_cp, &textTotalSalaries},
+        std::tuple{&label6, "Juros do empréstimo"_cp, &textLoanInterest},
         std::tuple{&labelMoney, "Dinheiro em caixa", &textMoney},
-        std::tuple{&labelTicketPrice, "Pre\xE7o dos bilhetes", &textTicketPrice}}) {
-    caption->SetCaption(text);
-    caption->SetBounds(kPad, top, kCaptionWidth, kRow);
-    value->SetAutoSize(false);
-    value->SetAlignment(TAlignment::taRightJustify);
-    value->Font().SetBold(true);
-    value->SetBounds(kPad + kCaptionWidth, top, kPageWidth - 3 * kPad - kCaptionWidth, kRow);
+        std::tuple{&labelTicketPrice, "Preço dos bilhetes"_cp, &textTicketPrice}}) {
+    kMoneyRows.Place(top, *caption, text, *value);
     top += kRow - 1;
   }
   label6.OnClick = [this] { Pediremprestimo1Click(); };
@@ -366,11 +355,10 @@ void TprepareGameDlg::PlaceOpponentPage() {
   labelOpponentMoral.SetCaption("Moral");
   labelOpponentMoral.SetBounds(kPad, kPad + 42, kValueLeft - kPad, kRow);
   gaugeOpponentMoral.SetBounds(kValueLeft, kPad + 42, kPageWidth - kValueLeft - 2 * kPad, 16);
-  labelOpponentCoach.SetCaption("Treinador");
-  PlaceRow(labelOpponentCoach, textOpponentCoach, kPad + 70, kPageWidth);
+  kPageRows.Place(kPad + 70, labelOpponentCoach, "Treinador", textOpponentCoach);
   textOpponentCoach.OnClick = [this] { textOpponentCoachClick(); };
   const int buttonWidth = (kPageWidth - 3 * kPad) / 2;
-  opponentCalendarBtn.SetCaption("Calend\xE1rio");
+  opponentCalendarBtn.SetCaption("Calendário"_cp);
   opponentCalendarBtn.SetBounds(kPad, kPad + 110, buttonWidth, kButtonHeight);
   opponentCalendarBtn.OnClick = [this] { opponentCalendarBtnClick(); };
   OppnentPlantelBtn.SetCaption("Plantel");
@@ -395,7 +383,7 @@ void TprepareGameDlg::PlaceDealPages() {
 
   labelNewSalary.SetBounds(kPad, kPad + 4, kPageWidth - 2 * kPad, kRow);
   spinNewSalary.SetBounds(kPad, kPad + 26, 110, 24);
-  newSalaryBtn.SetCaption("Prop\xF4r");
+  newSalaryBtn.SetCaption("Propôr"_cp);
   newSalaryBtn.SetBounds(kPad, kPad + 62, buttonWidth, kButtonHeight);
   newSalaryBtn.OnClick = [this] { newSalaryBtnClick(); };
   cancelNewSalaryBtn.SetCaption("Cancelar");
@@ -461,7 +449,7 @@ void TprepareGameDlg::ShowMatch() {
   ShowFlag(bitmapTeamCountry, code);
   const TDivision* division = FindDivisionOfTeam(LookUp::ById, Team->Id);
   textMyDivision.SetCaption(division != nullptr ? division->Name.str() : "");
-  labelSellPrice.SetCaption("Pre\xE7o de venda\n(milhares de" + ::Game().CurrentCurrency.Suffix +
+  labelSellPrice.SetCaption("Preço de venda\n(milhares de"_cp + ::Game().CurrentCurrency.Suffix +
                             "):");
 
   ShowMorale(gaugeMoral, *Team);
@@ -563,7 +551,7 @@ void TprepareGameDlg::ShowFinancesPage() {
   textMoney.SetCaption(FormatThousands(Team->Cash, ' '));
   textTotalSalaries.SetCaption(FormatThousands(Team->WageBill(), ' '));
   textLoanInterest.SetCaption(FormatThousands(InterestPerMatch(Team->Debt), ' '));
-  textLoanInterest.SetHint(Team->Debt > 0 ? "Empr\xE9stimo: " + MoneyToWords(Team->Debt) : "");
+  textLoanInterest.SetHint(Team->Debt > 0 ? "Empréstimo: "_cp + MoneyToWords(Team->Debt) : "");
   textMoney2.SetCaption("Dinheiro em caixa\n" + MoneyToWords(Team->Cash));
   ListBoxBalance.Invalidate();
 }

@@ -7,6 +7,7 @@
 
 #include "league/preparation.h"
 #include "platform/button.h"
+#include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/gauge.h"
@@ -203,9 +204,7 @@ class TprepareGameDlg : public Form {
   Button ChangeSalaryBtn{PanelPlayerSalary, "ChangeSalaryBtn"};
 
   // Page "Finanças".
-  NotebookPage& PageFinancas{Notebook1.AddPage("PageFinancas",
-                                               "Finan\xE7"
-                                               "as")};
+  NotebookPage& PageFinancas{Notebook1.AddPage("PageFinancas", "Finanças"_cp)};
   ListBox ListBoxBalance{PageFinancas, "ListBoxBalance"};
   Label labelTotalSalaries{PageFinancas, "labelTotalSalaries"};
   Label textTotalSalaries{PageFinancas, "textTotalSalaries"};
@@ -217,11 +216,11 @@ class TprepareGameDlg : public Form {
   Label textTicketPrice{PageFinancas, "textTicketPrice"};
 
   // Page "Selecção".
-  NotebookPage& PageSeleccao{Notebook1.AddPage("PageSeleccao", "Selec\xE7\xE3o")};
+  NotebookPage& PageSeleccao{Notebook1.AddPage("PageSeleccao", "Selecção"_cp)};
   BitBtn OKBtn{PageSeleccao, "OKBtn"};
 
   // Page "Adversário".
-  NotebookPage& PageAdversario{Notebook1.AddPage("PageAdversario", "Advers\xE1rio")};
+  NotebookPage& PageAdversario{Notebook1.AddPage("PageAdversario", "Adversário"_cp)};
   Label textOpponentName{PageAdversario, "textOpponentName"};
   Label labelOpponentMoral{PageAdversario, "labelOpponentMoral"};
   Gauge gaugeOpponentMoral{PageAdversario, "gaugeOpponentMoral"};

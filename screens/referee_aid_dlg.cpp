@@ -6,6 +6,7 @@
 #include "league/game.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr int kClientWidth = 412;
@@ -38,7 +39,7 @@ void ShowClub(Label& label, const TTeam& club) {
 std::unique_ptr<TRefereeAidDlg> RefereeAidDlg;
 
 TRefereeAidDlg::TRefereeAidDlg() : Form("RefereeAidDlg") {
-  SetCaption("Ajuda do \xC1rbitro");
+  SetCaption("Ajuda do Árbitro"_cp);
   SetColor(clWhite);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
@@ -72,8 +73,7 @@ void TRefereeAidDlg::Run(TGame& game) {
   Game = &game;
   ShowClub(textHomeTeam, *game.Home);
   ShowClub(textAwayTeam, *game.Away);
-  SetCaption(game.Referee != nullptr ? game.Referee->Attr.Name.str()
-                                     : "Tend\xEAncia do \xC1rbitro");
+  SetCaption(game.Referee != nullptr ? game.Referee->Attr.Name.str() : "Tendência do Árbitro"_cp);
   gaugeHomeAid.SetProgress(game.HomeFavour);
   gaugeAwayAid.SetProgress(game.AwayFavour);
   Invalidate();

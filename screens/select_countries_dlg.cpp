@@ -4,8 +4,12 @@
 
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
+#include "foundation/data_folder.h"
 #include "league/new_game.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/event.h"
 #include "platform/random.h"
 
@@ -23,13 +27,9 @@ constexpr int kRight = kMargin + kListWidth + 16;
 std::unique_ptr<TselectCountriesDlg> selectCountriesDlg;
 
 TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
-  SetCaption("Selec\xE7\xE3o de Pa\xEDses");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
+  SetCaption("Selecção de Países"_cp);
+  SetDialogFrame(kClientWidth, kClientHeight);
   SetColor(clGreen);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
   Font() = TFont("Arial", 13, true);
   Font().SetColor(clYellow);
 
@@ -44,18 +44,19 @@ TselectCountriesDlg::TselectCountriesDlg() : Form("selectCountriesDlg") {
     DrawCountry(index, rect, state);
   };
 
-  const char* captions[] = {"Equipas existentes", "Equipas seleccionadas", "Pa\xEDses existentes",
-                            "Pa\xEDses seleccionados"};
+  const char* captions[] = {"Equipas existentes", "Equipas seleccionadas", "Países existentes"_cp,
+                            "Países seleccionados"_cp};
   Label* names[] = {&Label1, &Label2, &Label3, &Label4};
   Label* counts[] = {&textAvailableTeams, &textSelectedTeams, &textAvailableCountries,
                      &textSelectedCountries};
+  constexpr CaptionRowLayout kCounts{.left = kRight,
+                                     .valueLeft = kRight + 180,
+                                     .right = kRight + 240,
+                                     .height = 18,
+                                     .gap = 10,
+                                     .valueAlignment = TAlignment::taRightJustify};
   for (int i = 0; i < 4; ++i) {
-    const int top = kMargin + i * 26;
-    names[i]->SetCaption(captions[i]);
-    names[i]->SetBounds(kRight, top, 170, 18);
-    counts[i]->SetAutoSize(false);
-    counts[i]->SetAlignment(TAlignment::taRightJustify);
-    counts[i]->SetBounds(kRight + 180, top, 60, 18);
+    kCounts.Place(kMargin + i * 26, *names[i], captions[i], *counts[i]);
     counts[i]->Font().SetColor(clWhite);
   }
   for (Label* label : {&labelSelect, &labelWarning}) {
@@ -83,7 +84,7 @@ bool TselectCountriesDlg::Run() {
   ListBoxOfCountries.Items().Clear();
   for (TCountry* country : Selection.CountTeamFiles())
     ListBoxOfCountries.Items().Add(country->Name.str());
-  ShowErrorBox(Selection.RefusedFiles);
+  if (!Selection.RefusedFiles.empty()) ShowError(ErrorMessage::RunTime(Selection.RefusedFiles));
   textAvailableTeams.SetCaption(std::to_string(Selection.AvailableTeams));
   textAvailableCountries.SetCaption(std::to_string(Selection.AvailableCountries));
   const std::string minimum = std::to_string(kMinClubs);
@@ -91,12 +92,12 @@ bool TselectCountriesDlg::Run() {
   labelWarning.SetCaption("");
   if (Selection.AvailableTeams >= kMinClubs)
     labelSelect.SetCaption(
-        "Seleccione os pa\xEDses com que pretende jogar, de modo a totalizar pelo menos " +
+        "Seleccione os países com que pretende jogar, de modo a totalizar pelo menos "_cp +
         minimum + " equipas.");
   else
-    labelWarning.SetCaption("S\xE3o necess\xE1rias " + minimum + " equipas para poder jogar.\n" +
-                            "Verifique a directoria EQUIPAS ou utilize o Editor de Equipas "
-                            "para criar mais equipas.");
+    labelWarning.SetCaption("São necessárias "_cp + minimum + " equipas para poder jogar.\n" +
+                            "Verifique a directoria " + kTeamFolder +
+                            " ou utilize o Editor de Equipas para criar mais equipas.");
   textSelectedTeams.SetCaption("0");
   textSelectedCountries.SetCaption("0");
   OKBtn.SetEnabled(false);
@@ -130,9 +131,9 @@ void TselectCountriesDlg::ShowSelection() {
   if (Selection.SelectedTeams <= kMaxClubs)
     labelWarning.SetCaption("");
   else
-    labelWarning.SetCaption("O Torvalo s\xF3 comporta " + std::to_string(kMaxClubs) +
-                            " equipas.\nAlgumas das equipas dos pa\xEDses seleccionados n\xE3o "
-                            "far\xE3o parte deste jogo.");
+    labelWarning.SetCaption("O Torvalo só comporta "_cp + std::to_string(kMaxClubs) +
+                            " equipas.\nAlgumas das equipas dos países seleccionados não "
+                            "farão parte deste jogo."_cp);
 }
 
 void TselectCountriesDlg::OKBtnClick() {

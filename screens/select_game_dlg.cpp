@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/wait_dlg.h"
 #include "league/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -21,7 +24,6 @@ constexpr int kClientHeight = 330;
 constexpr int kMargin = 12;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 25;
-constexpr int kMaxTypedName = 8;
 // Files shorter than one record cannot be a saved game: a new game that was
 // named but never saved leaves such a file.
 constexpr std::size_t kMinSavedGameSize = 128;
@@ -33,9 +35,9 @@ bool IsSavedGame(const std::string& name) {
 // A new game takes the name of a saved game only when the person agrees: its
 // first save replaces the old game.
 bool MayReplaceSavedGame(const std::string& name) {
-  if (!IsValidSavedGameName(name) || !IsSavedGame(name)) return true;
-  const std::string text = "J\xE1 existe um jogo gravado com o nome " + name +
-                           ".\nDeseja substitu\xED-lo pelo novo jogo?";
+  if (!IsPlainFileName(name) || !IsSavedGame(name)) return true;
+  const std::string text = "Já existe um jogo gravado com o nome "_cp + name +
+                           ".\nDeseja substituí-lo pelo novo jogo?"_cp;
   return MessageBox(text, "Torvalo 98", MessageIcon::Question, MessageButtons::YesNo, mrNo) ==
          mrYes;
 }
@@ -44,30 +46,24 @@ bool MayReplaceSavedGame(const std::string& name) {
 std::unique_ptr<TselectGameDlg> selectGameDlg;
 
 TselectGameDlg::TselectGameDlg() : Form("selectGameDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
+  SetDialogFrame(kClientWidth, kClientHeight);
   SetColor(clGreen);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
   Font() = TFont("Arial", 13, true);
   Font().SetColor(clYellow);
 
-  RadioNewGame.SetCaption(
-      "Quero come\xE7"
-      "ar um jogo do in\xED"
-      "cio");
+  RadioNewGame.SetCaption("Quero começar um jogo do início"_cp);
   RadioNewGame.SetBounds(kMargin, kMargin, 300, 20);
   RadioNewGame.OnClick = [this] { RadioNewGameClick(); };
   Label1.SetCaption("Nome do ficheiro (8 letras):");
   Label1.SetBounds(kMargin + 20, 40, 180, 16);
   textGameName.SetBounds(220, 37, 110, 22);
   textGameName.SetCharCase(TEditCharCase::ecUpperCase);
-  textGameName.SetMaxLength(kMaxTypedName);
+  textGameName.SetMaxLength(static_cast<int>(kFileNameLength));
   textGameName.SetHint("Nome do ficheiro para gravar o novo jogo");
   textGameName.Font().SetColor(clBlack);
   textGameName.OnChange = [this] { textGameNameChange(); };
   textGameName.OnClick = [this] { RadioNewGameClick(); };
-  labelWarning.SetCaption("Nome do ficheiro inv\xE1lido");
+  labelWarning.SetCaption("Nome do ficheiro inválido"_cp);
   labelWarning.SetColor(clWhite);
   labelWarning.Font().SetColor(clRed);
   labelWarning.SetBounds(220, 64, 180, 16);
@@ -106,7 +102,6 @@ bool TselectGameDlg::Run(std::string& name, std::size_t maxLen) {
   MayClose = false;
   ContinueGame = false;
   GameName.clear();
-  SetPosition(TPosition::poScreenCenter);
   OKBtn.SetEnabled(false);
   labelWarning.SetVisible(false);
   labelGameDescription.SetCaption("");
@@ -137,7 +132,7 @@ void TselectGameDlg::ListSavedGames() {
       unreadable.emplace_back(ReadError(SavedGamePath(game)).what());
     }
   }
-  ShowErrorBox(unreadable);
+  if (!unreadable.empty()) ShowError(ErrorMessage::RunTime(unreadable));
   const bool any = ListBoxGames.Items().Count() > 0;
   RadioContinueGame.SetEnabled(any);
   ListBoxGames.SetEnabled(any);
@@ -181,7 +176,7 @@ void TselectGameDlg::textGameNameChange() {
 }
 
 bool TselectGameDlg::CanCreateGame(const std::string& name) {
-  if (!IsValidSavedGameName(name)) return false;
+  if (!IsPlainFileName(name)) return false;
   const std::string path = SavedGamePath(name);
   if (FileExists(path)) return true;
   return BinaryFile::CreateWrite(path).TryCommit();

@@ -13,7 +13,9 @@
 #include "league/game_state.h"
 #include "league/player.h"
 #include "league/team.h"
+#include "platform/caption_rows.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "screens/player_details.h"
 
 namespace {
@@ -35,7 +37,7 @@ std::int64_t TypedNumber(const std::string& text) {
 std::unique_ptr<TsellPlayerDlg> sellPlayerDlg;
 
 TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
-  SetCaption("Venda de jogador por leil\xE3o");
+  SetCaption("Venda de jogador por leilão"_cp);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, false);
 
@@ -51,27 +53,20 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
 
   int top = 68;
   const std::pair<const char*, Label*> rows[] = {
-      {"Posi\xE7\xE3o:", &textPlayerPosition},
-      {"Qualidade:", &textPlayerSkill},
-      {"Nacionalidade:", &textPlayerCountry},
-      {"Comportamento:", &textPlayerBehaviour},
-      {"Golos na \xE9poca:", &textSeasonGoals},
-      {"Jogos na carreira:", &textHistoryGamesPlayed},
-      {"Golos na carreira:", &textHistoryGoals},
-      {"Cart\xF5"
-       "es vermelhos:",
-       &textHistoryRedCards},
-      {"Les\xF5"
-       "es:",
-       &textHistoryInjuries},
-      {"Sal\xE1rio pretendido:", &textDesiredSalary},
-      {"Pre\xE7o base:", &textBasePrice},
+      {"Posição:"_cp, &textPlayerPosition},      {"Qualidade:", &textPlayerSkill},
+      {"Nacionalidade:", &textPlayerCountry},    {"Comportamento:", &textPlayerBehaviour},
+      {"Golos na época:"_cp, &textSeasonGoals},  {"Jogos na carreira:", &textHistoryGamesPlayed},
+      {"Golos na carreira:", &textHistoryGoals}, {"Cartões vermelhos:"_cp, &textHistoryRedCards},
+      {"Lesões:"_cp, &textHistoryInjuries},      {"Salário pretendido:"_cp, &textDesiredSalary},
+      {"Preço base:"_cp, &textBasePrice},
   };
+  constexpr CaptionRowLayout kRows{.left = kMargin,
+                                   .valueLeft = kValueLeft,
+                                   .right = kClientWidth - kMargin,
+                                   .height = kRow,
+                                   .boldValues = true};
   for (const auto& [text, value] : rows) {
-    AddCaption(top, text);
-    value->SetAutoSize(false);
-    value->SetBounds(kValueLeft, top, kClientWidth - kValueLeft - kMargin, kRow);
-    value->Font().SetBold(true);
+    kRows.Place(top, *captions_.emplace_back(std::make_unique<Label>(*this, "")), text, *value);
     top += kRow;
   }
   textBasePrice.SetWordWrap(true);
@@ -109,13 +104,6 @@ TsellPlayerDlg::TsellPlayerDlg() : Form("sellPlayerDlg") {
   Timer1.SetInterval(20);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
-}
-
-Label& TsellPlayerDlg::AddCaption(int top, const char* text) {
-  Label& label = *captions_.emplace_back(std::make_unique<Label>(*this, ""));
-  label.SetCaption(text);
-  label.SetBounds(kMargin, top, kValueLeft - kMargin, kRow);
-  return label;
 }
 
 bool TsellPlayerDlg::Run(TTeam& seller, TPlayer& player, std::int32_t basePrice) {
@@ -195,7 +183,7 @@ void TsellPlayerDlg::ShowOutcome() {
   outcomeShown_ = true;
   TTeam* buyer = auction_->BestBidder();
   if (buyer == nullptr) {
-    textTransferred.SetCaption("N\xE3o houve ofertas");
+    textTransferred.SetCaption("Não houve ofertas"_cp);
     return;
   }
   if (TTeam::IsActiveHumanTeam(buyer)) Beep();

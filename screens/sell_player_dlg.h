@@ -59,7 +59,6 @@ class TsellPlayerDlg : public Form {
   const TPlayerAuction* Auction() const { return auction_ ? &*auction_ : nullptr; }
 
  private:
-  Label& AddCaption(int top, const char* text);
   void ShowPlayer(const TTeam& seller, const TPlayer& player);
   void ShowCountry(const TPlayer& player);
   void AskHuman(const TTeam& club);

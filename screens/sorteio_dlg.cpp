@@ -7,6 +7,7 @@
 #include "league/game_state.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 
 namespace {
 constexpr TColor kLightYellow = 0x0080FFFF;
@@ -30,7 +31,7 @@ void AddTeamNameToList(const TTeam& club, ListControl& list) {
 }
 
 TsorteioDlg::TsorteioDlg() : Form("sorteioDlg") {
-  SetCaption("Sorteio dos jogos da ta\xE7\x61");
+  SetCaption("Sorteio dos jogos da taça"_cp);
   SetColor(kLightYellow);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);

@@ -7,6 +7,7 @@
 #include "league/currency.h"
 #include "league/stadium.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "screens/club_ui.h"
 
 namespace {
@@ -33,9 +34,7 @@ int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 std::unique_ptr<TstadiumDlg> stadiumDlg;
 
 TstadiumDlg::TstadiumDlg() : Form("stadiumDlg") {
-  SetCaption(
-      "Est\xE1"
-      "dio");
+  SetCaption("Estádio"_cp);
   SetColor(kLightGreen);
   SetDialogFrame(kClientWidth, kClientHeight);
   Font() = TFont("Arial", 13, true);
@@ -50,8 +49,7 @@ TstadiumDlg::TstadiumDlg() : Form("stadiumDlg") {
   labelBenchPrice.SetAutoSize(false);
   labelBenchPrice.SetWordWrap(true);
   labelBenchPrice.SetBounds(kMargin, textTop + 24, kClientWidth - 2 * kMargin, 36);
-  labelWarning.SetCaption(
-      "As novas bancadas s\xF3 estar\xE3o dispon\xEDveis para o pr\xF3ximo jogo");
+  labelWarning.SetCaption("As novas bancadas só estarão disponíveis para o próximo jogo"_cp);
   labelWarning.SetAutoSize(false);
   labelWarning.SetWordWrap(true);
   labelWarning.SetBounds(kMargin, textTop + 64, kClientWidth - 2 * kMargin, 36);
@@ -60,8 +58,8 @@ TstadiumDlg::TstadiumDlg() : Form("stadiumDlg") {
 
   BitBtn1.SetKind(TBitBtnKind::bkClose);
   BitBtn1.SetCaption("Fechar");
-  loanBtn.SetCaption("Empr\xE9stimo");
-  loanBtn.SetHint("Pedir empr\xE9stimo");
+  loanBtn.SetCaption("Empréstimo"_cp);
+  loanBtn.SetHint("Pedir empréstimo"_cp);
   loanBtn.OnClick = [this] { loanBtnClick(); };
   constructBtn.SetCaption("Construir");
   constructBtn.SetHint("Construir mais 5000 lugares");
@@ -89,7 +87,7 @@ void TstadiumDlg::UpdateLabels() {
   const std::int32_t price = Stadium->EnlargePrice();
   constructBtn.SetEnabled(MayBuild != 0 && Team->Cash >= price &&
                           Stadium->Size < TStadium::kMaxStands);
-  labelBenchPrice.SetCaption("Pre\xE7o de uma bancada com\n" +
+  labelBenchPrice.SetCaption("Preço de uma bancada com\n"_cp +
                              std::to_string(TStadium::kSeatsPerStand) +
                              " lugares: " + MoneyToWords(price));
 }

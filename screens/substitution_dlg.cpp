@@ -12,6 +12,7 @@
 #include "league/sort_orders.h"
 #include "league/substitution.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "screens/club_ui.h"
 
 namespace {
@@ -61,27 +62,21 @@ std::string EventLine(const TGameEvent& event, int& home, int& away) {
 std::unique_ptr<TsubstitutionDlg> substitutionDlg;
 
 TsubstitutionDlg::TsubstitutionDlg() : Form("substitutionDlg") {
-  SetBorderStyle(TBorderStyle::bsDialog);
-  SetBorderIcons(0);
-  SetPosition(TPosition::poScreenCenter);
+  // Run fits the height to the substitution area.
+  SetDialogFrame(kClientWidth, kGroupTop + kGroupHeight + kMargin);
   Font() = TFont("Arial", 11, true);
-  SetClientWidth(kClientWidth);
 
   ListBoxOfEvents.SetBorderStyle(TBorderStyle::bsNone);
   ListBoxOfEvents.SetBounds(kMargin, kMargin, kEventsWidth, kEventsHeight);
 
-  checkViewRedCards.SetCaption(
-      "Cart\xF5"
-      "es vermelhos");
+  checkViewRedCards.SetCaption("Cartões vermelhos"_cp);
   checkViewRedCards.SetBounds(kSideLeft, kMargin, kSideWidth, 20);
   checkViewRedCards.OnClick = [this] { checkViewRedCardsMouseUp(); };
-  checkViewInjuries.SetCaption(
-      "Les\xF5"
-      "es");
+  checkViewInjuries.SetCaption("Lesões"_cp);
   checkViewInjuries.SetBounds(kSideLeft, kMargin + 24, kSideWidth, 20);
   checkViewInjuries.OnClick = [this] { checkViewInjuriesMouseUp(); };
 
-  GroupBox1.SetCaption("\xC1rbitro");
+  GroupBox1.SetCaption("Árbitro"_cp);
   GroupBox1.SetBounds(kSideLeft, kMargin + 54, kSideWidth, 56);
   textReferee.SetAutoSize(false);
   textReferee.SetWordWrap(true);

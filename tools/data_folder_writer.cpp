@@ -4,6 +4,7 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/country.h"
+#include "foundation/data_folder.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "platform/binary_file.h"
@@ -35,8 +36,8 @@ DataFolderWriter::DataFolderWriter(const DataInputs& inputs, std::string folder)
 void DataFolderWriter::WriteAll() {
   MakeFolder(folder_);
   WriteCountries();
-  WriteGroup("bosman.txe", "Bosman", inputs_.bosman);
-  WriteGroup("plop.txe", "PLOP", inputs_.plop);
+  WriteGroup(kBosmanGroupFile, "Bosman", inputs_.bosman);
+  WriteGroup(kPlopGroupFile, "PLOP", inputs_.plop);
   // The squads take the nationality groups from the files just written.
   DataDirectory = folder_;
   LoadCountries();
@@ -44,39 +45,39 @@ void DataFolderWriter::WriteAll() {
   WriteReferees();
   WriteTeams();
   WritePictures();
-  MakeFolder(Folder("JOGOS"));
+  MakeFolder(Folder(kSavedGameFolder));
 }
 
 void DataFolderWriter::WriteCountries() const {
   TListOfCountries countries;
   for (const CountryInput& country : inputs_.countries)
     countries.AddNew(country.name, country.code);
-  if (!countries.SaveToFile(JoinPath(folder_, "country.txe")))
-    throw FileError("country.txe could not be written");
+  if (!countries.SaveToFile(JoinPath(folder_, kCountryListFile)))
+    throw FileError(std::string(kCountryListFile) + " could not be written");
 }
 
 void DataFolderWriter::WriteGroup(const std::string& fileName, const std::string& header,
                                   const std::vector<std::string>& members) const {
-  BinaryFile file = BinaryFile::CreateWrite(JoinPath(Folder("CTRGROUP"), fileName));
+  BinaryFile file = BinaryFile::CreateWrite(JoinPath(Folder(kCountryGroupFolder), fileName));
   WriteDoublyCodedString(file, header);
   for (const std::string& code : members) WriteDoublyCodedString(file, code);
   file.Commit();
 }
 
 void DataFolderWriter::WriteFlags() const {
-  const std::string folder = Folder("flags");
+  const std::string folder = Folder(kFlagFolder);
   std::set<std::string> written;
   for (const auto& [code, design] : inputs_.flags) {
-    const std::string name = code + ".bmp";
+    const std::string name = code + kPictureExtension;
     WriteBytes(JoinPath(folder, name), design.Paint(kFlagWidth, kFlagHeight).FileBytes());
     written.insert(name);
   }
-  RemoveStale(folder, "*.bmp", written);
+  RemoveStale(folder, kPictureExtension, written);
 }
 
 void DataFolderWriter::WriteReferees() const {
   // Each entry is the code, a blank and the name, coded twice.
-  BinaryFile file = BinaryFile::CreateWrite(JoinPath(folder_, "referee.txe"));
+  BinaryFile file = BinaryFile::CreateWrite(JoinPath(folder_, kRefereeListFile));
   WriteDoublyCodedString(file, "Referee");
   for (const RefereeInput& input : inputs_.referees) {
     const TRefereeAttr referee(input.name, input.country);
@@ -90,7 +91,7 @@ void DataFolderWriter::WriteTeams() const {
   for (const ClubInput& club : inputs_.clubs) squads.TakeName(club.coach);
   for (const RefereeInput& referee : inputs_.referees) squads.TakeName(referee.name);
 
-  const std::string folder = Folder("EQUIPAS");
+  const std::string folder = Folder(kTeamFolder);
   std::set<std::string> written;
   for (const ClubInput& club : inputs_.clubs) {
     TTeamFile team;
@@ -102,21 +103,21 @@ void DataFolderWriter::WriteTeams() const {
     team.Team.Level = static_cast<std::uint8_t>(club.level);
     team.Players = squads.MakeSquad(club);
     team.Coach.Name = club.coach;
-    const std::string name = club.fileName + ".tvt";
+    const std::string name = club.fileName + kTeamFileExtension;
     team.SaveToPath(JoinPath(folder, name));
     written.insert(name);
   }
-  RemoveStale(folder, "*.tvt", written);
+  RemoveStale(folder, kTeamFileExtension, written);
 }
 
 void DataFolderWriter::WritePictures() const {
-  const std::string folder = Folder("IMAGENS");
+  const std::string folder = Folder(kPictureFolder);
   std::set<std::string> written;
   for (const BackgroundPicture& picture : PaintBackgroundPictures(kPictureWidth, kPictureHeight)) {
     WriteBytes(JoinPath(folder, picture.fileName), picture.image.FileBytes());
     written.insert(picture.fileName);
   }
-  RemoveStale(folder, "*.bmp", written);
+  RemoveStale(folder, kPictureExtension, written);
 }
 
 std::string DataFolderWriter::Folder(const std::string& name) const {
@@ -125,8 +126,8 @@ std::string DataFolderWriter::Folder(const std::string& name) const {
   return path;
 }
 
-void DataFolderWriter::RemoveStale(const std::string& folder, const std::string& pattern,
+void DataFolderWriter::RemoveStale(const std::string& folder, const std::string& extension,
                                    const std::set<std::string>& kept) {
-  for (const std::string& name : ListFolder(folder, pattern))
+  for (const std::string& name : FilesWithExtension(folder, extension))
     if (!kept.contains(name)) std::filesystem::remove(JoinPath(folder, name));
 }

@@ -25,8 +25,8 @@ class DataFolderWriter {
   void WriteTeams() const;
   void WritePictures() const;
   std::string Folder(const std::string& name) const;
-  // Removes the files of `folder` that match `pattern` but are not `kept`.
-  static void RemoveStale(const std::string& folder, const std::string& pattern,
+  // Removes the files of `folder` that end in `extension` but are not `kept`.
+  static void RemoveStale(const std::string& folder, const std::string& extension,
                           const std::set<std::string>& kept);
 
   const DataInputs& inputs_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "foundation/data_folder.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tools/input_file.h"
 #include "tools/palette.h"
 
@@ -14,20 +16,8 @@ constexpr std::size_t kRefereeNameCapacity = 40;
 constexpr std::size_t kLongNameCapacity = 40;
 constexpr std::size_t kShortNameCapacity = 20;
 constexpr std::size_t kCoachNameCapacity = 20;
-constexpr std::size_t kFileNameCapacity = 8;
 // Enough names for a foreign player of every country to sound right.
 constexpr std::size_t kFewestNames = 8;
-
-bool IsCountryCode(const std::string& code) {
-  return code.size() == 3 &&
-         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-bool IsTeamFileName(const std::string& name) {
-  return !name.empty() && name.size() <= kFileNameCapacity &&
-         std::all_of(name.begin(), name.end(),
-                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
 
 class Reader {
  public:
@@ -82,7 +72,8 @@ class Reader {
     const InputFile file = InputFile::Read(Path("countries.txt"));
     for (const InputLine& line : file.Lines()) {
       const std::string code = line.text.substr(0, line.text.find(' '));
-      if (!IsCountryCode(code)) file.Fail(line, "a code of three letters A-Z comes first");
+      if (!IsPlainCountryCode(code))
+        file.Fail(line, "a code of three characters A-Z, 0-9 comes first");
       const std::string name =
           Text(file, line, Trim(line.text.substr(code.size())), kCountryNameCapacity, "the name");
       if (Known(code)) file.Fail(line, "code " + code + " listed twice");
@@ -175,7 +166,8 @@ class Reader {
       if (!Known(code)) throw InputError(file.Path() + ": no country has the code " + code);
       for (const InputLine& line : file.Lines()) {
         ClubInput club = Club(file, line, code);
-        if (!fileNames.insert(club.fileName).second)
+        // Found case-insensitively, so FC1 and fc1 would be one file.
+        if (!fileNames.insert(UpperCase1252(club.fileName)).second)
           file.Fail(line, "file name " + club.fileName + " taken by another club");
         if (!shortNames.insert(club.shortName).second)
           file.Fail(line, "short name taken by another club");
@@ -193,8 +185,8 @@ class Reader {
     ClubInput club;
     club.country = code;
     club.fileName = fields[0];
-    if (!IsTeamFileName(club.fileName))
-      file.Fail(line, "the file name must have 1 to 8 characters A-Z, 0-9");
+    if (!IsPlainFileName(club.fileName))
+      file.Fail(line, "the file name must have 1 to 8 characters A-Z, a-z, 0-9");
     club.longName = Text(file, line, fields[1], kLongNameCapacity, "the long name");
     club.shortName = Text(file, line, fields[2], kShortNameCapacity, "the short name");
     club.textColour = StandardColour(file, line, fields[3]);

@@ -34,7 +34,7 @@ TEST(CountryListAtExit, IsRewrittenSortedOnlyWhenItWasRead) {
     const std::string savedFolder = DataDirectory;
     DataDirectory = folder.Path();
     RecordedMessages messages;  // the group files are missing
-    SetMessageSink(&messages);
+    SetErrorSink(&messages);
     if (c.file) WriteListFile(folder / "country.txe", *c.file);
 
     const bool read = LoadEditorCountries();
@@ -47,7 +47,7 @@ TEST(CountryListAtExit, IsRewrittenSortedOnlyWhenItWasRead) {
       EXPECT_EQ(ReadListFile(folder / "country.txe"), *c.after) << c.what;
     else
       EXPECT_FALSE(FileExists(folder / "country.txe")) << c.what;
-    SetMessageSink(nullptr);
+    SetErrorSink(nullptr);
     DataDirectory = savedFolder;
   }
 }

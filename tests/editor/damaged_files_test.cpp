@@ -15,6 +15,7 @@
 #include "editor_test_support.h"
 #include "foundation/assign_nac_dlg.h"
 #include "foundation/unit_start_up.h"
+#include "platform/cp1252.h"
 #include "platform/file_faults.h"
 #include "platform/text.h"
 
@@ -147,9 +148,7 @@ answer::Step OpenTheOnlyTeam() {
           }};
 }
 
-const std::vector<std::string> kAllCountries = {"Angola", "Brasil", "Espanha",
-                                                "Fran\xE7"
-                                                "a",
+const std::vector<std::string> kAllCountries = {"Angola", "Brasil", "Espanha", "França"_cp,
                                                 "Portugal"};
 
 // A team whose players, and the team itself, carry `code`.
@@ -212,7 +211,7 @@ const DamagedFileCase kCases[] = {
        return files.Data("country.txe");
      },
      OpenTheTeam,
-     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"),
+     {answer::Told([] { return std::string("country.txe."); }, "Ficheiro inválido"_cp),
       answer::Open(0, 0), AssignCountry("ESP", true, {"PORTUGAL"}, "PORTUGAL")}},
     {"AHugeFileAmongTheTeamFiles",
      [](EditorFiles& files) {
@@ -233,7 +232,7 @@ const DamagedFileCase kCases[] = {
       answer::Told(
           [] {
             return "Erro a abrir o ficheiro " + Utf8ToCp1252(DataDirectory) +
-                   "/EQUIPAS/ESPANHOL.tvt";
+                   "/EQUIPAS/ESPANHOL.tvt.";
           },
           "Erro"),
       answer::DontSave()}},
@@ -257,7 +256,7 @@ const DamagedFileCase kCases[] = {
          SaveTeamDlg->OKBtn.Click();
          EXPECT_EQ(SaveTeamDlg->ModalResult(), mrNone);
          EXPECT_TRUE(SaveTeamDlg->labelWarning.Visible());
-         EXPECT_EQ(SaveTeamDlg->labelWarning.Caption(), "Nome do ficheiro inv\xE1lido");
+         EXPECT_EQ(SaveTeamDlg->labelWarning.Caption(), "Nome do ficheiro inválido"_cp);
          SaveTestScreenshot(form, "save_team_dlg_invalid_name");
          SaveTeamDlg->teamFilename.SetText("AB");
          EXPECT_FALSE(SaveTeamDlg->labelWarning.Visible()) << "typing hides the warning";

@@ -10,6 +10,7 @@
 #include "editor/team_file_names.h"
 #include "editor/transfer_player_dlg.h"
 #include "editor_test_support.h"
+#include "platform/cp1252.h"
 #include "platform/file_faults.h"
 #include "platform/label.h"
 
@@ -153,7 +154,7 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
 
   {
     ModalScript script({answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
-                                                      EXPECT_EQ(box.Caption(), "Transfer\xEAncias");
+                                                      EXPECT_EQ(box.Caption(), "Transferências"_cp);
                                                       EXPECT_EQ(MessageOf(box),
                                                                 "Novo jogador no BRAGA: " + moved);
                                                       box.Find<Button>("OKBtn").Click();
@@ -207,7 +208,7 @@ TEST_F(EditorTest, QuittingWithPendingTransfersAsksFirst) {
 }
 
 TEST_F(EditorTest, TheSaveQuestionTakesOnlyAPlainFileName) {
-  for (const std::string name : {"", "AB CD", "A.B", "\xC9VORA", "../X", "BOA-VISTA"}) {
+  for (const std::string name : {"", "AB CD", "A.B", "ÉVORA"_cp, "../X", "BOA-VISTA"}) {
     ModalScript script({{"SaveTeamDlg", [&](Form&) {
                            SaveTeamDlg->teamFilename.SetText(name);
                            SaveTeamDlg->OKBtn.Click();
@@ -269,7 +270,7 @@ TEST_F(EditorTest, AFailedSaveKeepsTheOldFileAndTheTeamOpenAndChanged) {
                         {"MessageBox", [&](Form& box) {
                            limit.reset();
                            EXPECT_EQ(box.Caption(), "Erro");
-                           EXPECT_EQ(MessageOf(box), "Erro a abrir o ficheiro " + path);
+                           EXPECT_EQ(MessageOf(box), "Erro a abrir o ficheiro " + path + ".");
                            box.Find<Button>("OKBtn").Click();
                          }}});
     Main().NovaequipaClick();  // stops: the team could not be saved

@@ -70,14 +70,12 @@ class EditorTest : public testing::Test {
     SettingsIni = std::make_unique<IniFile>(data / "torv98.ini");
     DataDirectory = data.Path();
     MakeEditorDataFolder(data);
-    SetMessageSink(&messages);
     CreateEditorWindows();
     Editor_Main->Show();  // its activation starts it
     Editor_Main->Start();
   }
   ~EditorTest() override {
     FreeEditorWindows();
-    SetMessageSink(nullptr);
     PlopCountries.reset();
     BosmanCountries.reset();
     Countries.reset();
@@ -103,7 +101,6 @@ class EditorTest : public testing::Test {
   }
 
   TempFolder data;
-  RecordedMessages messages;
 
  private:
   std::unique_ptr<IniFile> savedSettings_;

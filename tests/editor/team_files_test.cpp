@@ -7,28 +7,11 @@
 #include "editor/team_file_names.h"
 #include "editor/team_listing.h"
 #include "editor_test_support.h"
+#include "foundation/data_folder.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 
 namespace {
-
-TEST(TeamFileNames, OnlyOneToEightCapitalsAndDigitsMayBecomeAFileName) {
-  struct Case {
-    std::string name;
-    bool valid;
-  };
-  for (const Case& c : std::vector<Case>{{"A", true},
-                                         {"ALVORADA", true},
-                                         {"FC1906", true},
-                                         {"", false},
-                                         {"ALVORADAS", false},
-                                         {"alvorada", false},
-                                         {"AB CD", false},
-                                         {"../EQ", false},
-                                         {"A.B", false},
-                                         {"\xC9VORA", false}}) {
-    EXPECT_EQ(IsValidTeamFileName(c.name), c.valid) << c.name;
-  }
-}
 
 TEST(TeamFileNames, TheSaveQuestionProposesTheFilesNameWithoutFolderOrExtension) {
   EXPECT_EQ(ProposedTeamFileName("/data/EQUIPAS/ALVORADA.tvt"), "ALVORADA");
@@ -62,8 +45,8 @@ TEST_F(TeamListing, EveryFileIsItsOwnRowAndUnreadableFilesAreLeftOut) {
 
 TEST_F(TeamListing, AnExistingFileIsFoundWhateverItsCase) {
   WriteTeam("gil", FixtureTeam("GIL VICENTE"));
-  EXPECT_EQ(TeamFilePathFor("GIL"), TeamPath("gil"));
-  EXPECT_EQ(TeamFilePathFor("NEW"), TeamPath("NEW"));
+  EXPECT_EQ(TeamFilePath("GIL"), TeamPath("gil"));
+  EXPECT_EQ(TeamFilePath("NEW"), TeamPath("NEW"));
 }
 
 }  // namespace

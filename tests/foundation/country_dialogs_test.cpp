@@ -11,6 +11,7 @@
 #include "foundation/nationality.h"
 #include "foundation/set_country_dlg.h"
 #include "foundation/settings.h"
+#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/label.h"
 #include "window_test_support.h"
@@ -40,9 +41,7 @@ class CountryDialogs : public testing::Test {
   CountryWorld world;
 };
 
-const std::vector<std::string> kSortedNames = {"Angola", "Brasil", "Espanha",
-                                               "Fran\xE7"
-                                               "a",
+const std::vector<std::string> kSortedNames = {"Angola", "Brasil", "Espanha", "França"_cp,
                                                "Portugal"};
 
 int Row(ComboBox& list, const std::string& name) { return list.Items().IndexOf(name); }
@@ -66,10 +65,10 @@ TEST_F(CountryDialogs, TheCountryChoiceStartsAtTheCodesCountryAndAnswersTheChose
     SCOPED_TRACE(c.name);
     ModalScript script({{"SetCountryDlg", [&](Form& form) {
                            auto& dlg = static_cast<TSetCountryDlg&>(form);
-                           EXPECT_EQ(dlg.Caption(), "Pa\xEDs");
+                           EXPECT_EQ(dlg.Caption(), "País"_cp);
                            EXPECT_EQ(dlg.Label1.Caption(),
-                                     "Escolha um pa\xEDs da lista, correspondente \xE0 "
-                                     "nacionalidade do Benavila");
+                                     "Escolha um país da lista, correspondente à "
+                                     "nacionalidade do Benavila"_cp);
                            EXPECT_EQ(dlg.countryList.Items().Texts(), kSortedNames);
                            EXPECT_EQ(dlg.countryList.Text(), c.selected);
                            EXPECT_EQ(dlg.OKBtn.Enabled(), *c.selected != '\0');
@@ -98,24 +97,24 @@ TEST_F(CountryDialogs, TheCountryChoiceOfTheWizardHasNoCancelAndShowsNewCountrie
 
 TEST_F(CountryDialogs, AnUnknownCodeNeedsAChoiceWhichIsRecordedForTheNextFile) {
   TassignNacDlg* shown = nullptr;
-  ModalScript script({{"assignNacDlg", [&](Form& form) {
-                         shown = &static_cast<TassignNacDlg&>(form);
-                         EXPECT_EQ(shown->Caption(), "Abreviatura Inexistente");
-                         EXPECT_EQ(shown->textDescricao.Caption(),
-                                   "A abreviatura de pa\xEDs XYZ atribu\xED"
-                                   "da a Rui Calado n\xE3o existe\nEscolha o pa\xEDs "
-                                   "correspondente a essa abreviatura.");
-                         EXPECT_EQ(shown->comboBoxOfCountries.Items().Texts(), kSortedNames);
-                         EXPECT_EQ(shown->comboBoxOfCountries.ItemIndex(), -1);
-                         EXPECT_FALSE(shown->OKBtn.Enabled());
-                         EXPECT_TRUE(shown->AddBtn.Enabled());
-                       }}});
+  ModalScript script(
+      {{"assignNacDlg", [&](Form& form) {
+          shown = &static_cast<TassignNacDlg&>(form);
+          EXPECT_EQ(shown->Caption(), "Abreviatura Inexistente");
+          EXPECT_EQ(shown->textDescricao.Caption(),
+                    "A abreviatura de país XYZ atribuída a Rui Calado não existe\nEscolha o país "
+                    "correspondente a essa abreviatura."_cp);
+          EXPECT_EQ(shown->comboBoxOfCountries.Items().Texts(), kSortedNames);
+          EXPECT_EQ(shown->comboBoxOfCountries.ItemIndex(), -1);
+          EXPECT_FALSE(shown->OKBtn.Enabled());
+          EXPECT_TRUE(shown->AddBtn.Enabled());
+        }}});
   PersonSteps person({[&] { TestDriver::PressKey(*shown, VK_ESCAPE); },
                       [&] { TestDriver::RequestClose(*shown); },
                       [&] {
                         ASSERT_TRUE(shown->Visible()) << "no way out without a country";
                         shown->comboBoxOfCountries.Pick(Row(shown->comboBoxOfCountries, "Brasil"));
-                        EXPECT_EQ(shown->Label2.Caption(), "A abreviatura para Brasil \xE9 BRA");
+                        EXPECT_EQ(shown->Label2.Caption(), "A abreviatura para Brasil é BRA"_cp);
                         EXPECT_TRUE(shown->OKBtn.Enabled());
                         SaveTestScreenshot(*shown, "assign_nac_dlg");
                         shown->OKBtn.Click();
@@ -126,7 +125,7 @@ TEST_F(CountryDialogs, AnUnknownCodeNeedsAChoiceWhichIsRecordedForTheNextFile) {
   EXPECT_EQ(ReadNacSubstitution("XYZ"), "BRA");
 
   code = "XYZ";  // a second file: mapped without the window
-  EXPECT_FALSE(NormaliseNationality(code, "Jo\xE3o Pinto"));
+  EXPECT_FALSE(NormaliseNationality(code, "João Pinto"_cp));
   EXPECT_EQ(code, "BRA");
 }
 
@@ -135,8 +134,8 @@ TEST_F(CountryDialogs, ANewCountryForTheUnknownCodeMakesTheCodeKnown) {
       {{"assignNacDlg", [](Form& form) { static_cast<TassignNacDlg&>(form).AddBtn.Click(); }},
        {"InputDlg", [](Form& form) {
           auto& input = static_cast<TInputDlg&>(form);
-          EXPECT_EQ(input.Caption(), "Adicionar pa\xEDs");
-          EXPECT_EQ(input.textLabel.Caption(), "Escreva o novo pa\xEDs, correspondente a PON");
+          EXPECT_EQ(input.Caption(), "Adicionar país"_cp);
+          EXPECT_EQ(input.textLabel.Caption(), "Escreva o novo país, correspondente a PON"_cp);
           EXPECT_TRUE(input.CancelBtn.Visible());
           EXPECT_FALSE(input.OKBtn.Enabled()) << "an empty name is refused";
           TestDriver::TypeText(form, "PORTUGAL NORTE E ILHAS");

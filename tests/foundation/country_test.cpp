@@ -8,6 +8,7 @@
 #include "country_test_support.h"
 #include "foundation/country_flag.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -78,7 +79,7 @@ TEST_F(CountryListTest, AnUnreadableListAbortsTheStartAndIsNotOverwritten) {
 // A cut list is told, and counts as no list: the countries before the cut are
 // not taken for the whole list, which is never written over.
 TEST_F(CountryListTest, AListCutInsideAnEntryIsToldAndGivesTheListOfAMissingFile) {
-  WriteListFile(world.folder / "country.txe", {"Country", "ESP Espanha", "FRA Fran\xE7\x61"});
+  WriteListFile(world.folder / "country.txe", {"Country", "ESP Espanha", "FRA França"_cp});
   std::vector<std::uint8_t> bytes = ReadWholeFile(world.folder / "country.txe");
   bytes.pop_back();
   AtomicWriteFile(world.folder / "country.txe", bytes);
@@ -88,19 +89,19 @@ TEST_F(CountryListTest, AListCutInsideAnEntryIsToldAndGivesTheListOfAMissingFile
   EXPECT_EQ(Codes(*Countries), std::vector<std::string>{"POR"});
   EXPECT_EQ(
       world.messages.shown,
-      (std::vector<std::pair<std::string, std::string>>{{"Ficheiro inv\xE1lido", "country.txe"}}));
+      (std::vector<std::pair<std::string, std::string>>{{"Ficheiro inválido"_cp, "country.txe"}}));
   EXPECT_FALSE(Countries->SaveToFile(CountryListPath()));
   EXPECT_EQ(ReadWholeFile(world.folder / "country.txe"), bytes);
 }
 
 TEST_F(CountryListTest, AShortCodeSurvivesWritingAndReading) {
   TListOfCountries list;
-  list.AddNew("Pa\xEDs curto", "AB");
+  list.AddNew("País curto"_cp, "AB");
   list.AddNew("Portugal", "POR");
   ASSERT_TRUE(list.SaveToFile(path));
   const auto read = TListOfCountries::LoadFromFile(path);
   ASSERT_EQ(Codes(*read), (std::vector<std::string>{"AB", "POR"}));
-  EXPECT_EQ(read->Country(0)->Name, "Pa\xEDs curto");
+  EXPECT_EQ(read->Country(0)->Name, "País curto"_cp);
 }
 
 TEST_F(CountryListTest, AcceptsOnlyANewCountryWithAThreeCharacterCodeAndAFreeName) {
@@ -133,10 +134,7 @@ TEST_F(CountryListTest, FindsByExactNameOrCode) {
 
 TEST(CountryGroups, HoldTheHandlesOfTheCountryListAndSkipUnknownCodes) {
   CountryWorld world;
-  WriteListFile(world.folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "XXX",
-                                                       "FRAN\xC7"
-                                                       "A",
-                                                       "ESP"});
+  WriteListFile(world.folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "XXX", "FRANÇA"_cp, "ESP"});
   LoadCountries();
   ASSERT_EQ(Codes(*BosmanCountries), (std::vector<std::string>{"ESP", "FRA", "ESP"}));
   EXPECT_EQ(BosmanCountries->Country(0), Countries->Find(FindBy::Code, "ESP"));
@@ -152,8 +150,8 @@ TEST(CountryGroups, AMissingOrInvalidGroupFileIsToldAndLeavesTheGroupEmpty) {
   EXPECT_EQ(BosmanCountries->Count(), 0);
   EXPECT_EQ(PlopCountries->Count(), 0);
   using Shown = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(world.messages.shown, (Shown{{"Ficheiro n\xE3o encontrado", "bosman.txe"},
-                                         {"Ficheiro inv\xE1lido", "plop.txe"}}));
+  EXPECT_EQ(world.messages.shown, (Shown{{"Ficheiro não encontrado"_cp, "bosman.txe"},
+                                         {"Ficheiro inválido"_cp, "plop.txe"}}));
 
   // A group cut inside an entry is invalid too, and keeps none of its members.
   world.messages.shown.clear();
@@ -163,8 +161,8 @@ TEST(CountryGroups, AMissingOrInvalidGroupFileIsToldAndLeavesTheGroupEmpty) {
   AtomicWriteFile(world.folder / "CTRGROUP/plop.txe", bytes);
   LoadCountries();
   EXPECT_EQ(PlopCountries->Count(), 0);
-  EXPECT_EQ(world.messages.shown, (Shown{{"Ficheiro n\xE3o encontrado", "bosman.txe"},
-                                         {"Ficheiro inv\xE1lido", "plop.txe"}}));
+  EXPECT_EQ(world.messages.shown, (Shown{{"Ficheiro não encontrado"_cp, "bosman.txe"},
+                                         {"Ficheiro inválido"_cp, "plop.txe"}}));
 }
 
 TEST(CountryGroups, DataFilesAreFoundWhateverTheirCase) {

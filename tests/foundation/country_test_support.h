@@ -12,10 +12,11 @@
 
 #include "foundation/coded_string.h"
 #include "foundation/country.h"
-#include "foundation/message_sink.h"
 #include "foundation/nationality.h"
 #include "foundation/settings.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/temp_folder.h"
@@ -47,11 +48,9 @@ class ScriptedResolver : public UnknownCountryResolver {
   std::vector<std::pair<std::string, std::string>> asked;  // code, subject
 };
 
-class RecordedMessages : public MessageSink {
+class RecordedMessages : public ErrorSink {
  public:
-  void ShowInformation(const std::string& caption, const std::string& text) override {
-    shown.emplace_back(caption, text);
-  }
+  void Show(const ErrorMessage& error) override { shown.emplace_back(error.caption, error.text); }
   std::vector<std::pair<std::string, std::string>> shown;  // caption, text
 };
 
@@ -66,10 +65,8 @@ inline void WriteListFile(const std::string& path, const std::vector<std::string
 // POR, FRA; PLOP: POR, BRA, ANG) in a data folder.
 inline void WriteCountryLists(const TempFolder& folder) {
   MakeFolder(folder / "CTRGROUP");
-  WriteListFile(folder / "country.txe",
-                {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil", "ANG Angola",
-                 "FRA Fran\xE7"
-                 "a"});
+  WriteListFile(folder / "country.txe", {"Country", "POR Portugal", "ESP Espanha", "BRA Brasil",
+                                         "ANG Angola", "FRA França"_cp});
   WriteListFile(folder / "CTRGROUP/bosman.txe", {"Bosman", "ESP", "POR", "FRA"});
   WriteListFile(folder / "CTRGROUP/plop.txe", {"PLOP", "POR", "BRA", "ANG"});
 }
@@ -86,13 +83,13 @@ class CountryWorld {
     DataDirectory = folder.Path();
     WriteCountryLists(folder);
     SetUnknownCountryResolver(&resolver);
-    SetMessageSink(&messages);
+    SetErrorSink(&messages);
     StartAborted = false;
     LoadCountries();
   }
   ~CountryWorld() {
     SetUnknownCountryResolver(nullptr);
-    SetMessageSink(nullptr);
+    SetErrorSink(nullptr);
     PlopCountries.reset();
     BosmanCountries.reset();
     Countries.reset();

@@ -17,14 +17,15 @@
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
 #include "foundation/country_test_support.h"
+#include "foundation/data_folder.h"
 #include "foundation/editor_team.h"
-#include "foundation/message_sink.h"
 #include "foundation/nationality.h"
 #include "foundation/player_filters.h"
 #include "foundation/settings.h"
 #include "foundation/team_file.h"
 #include "platform/binary_file.h"
 #include "platform/bitmap.h"
+#include "platform/error_message.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 #include "platform/text.h"
@@ -55,7 +56,7 @@ class DefaultDataTest : public testing::Test {
     savedStartAborted_ = StartAborted;
     StartAborted = false;
     DataDirectory = kDataFolder;
-    SetMessageSink(&messages_);
+    SetErrorSink(&messages_);
     SetUnknownCountryResolver(&noQuestions_);
     LoadCountries();
   }
@@ -64,7 +65,7 @@ class DefaultDataTest : public testing::Test {
     EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front().first;
     EXPECT_TRUE(noQuestions_.asked.empty()) << "asked about " << noQuestions_.asked.front().first;
     SetUnknownCountryResolver(nullptr);
-    SetMessageSink(nullptr);
+    SetErrorSink(nullptr);
     PlopCountries = std::move(savedPlop_);
     BosmanCountries = std::move(savedBosman_);
     Countries = std::move(savedCountries_);
@@ -79,12 +80,11 @@ class DefaultDataTest : public testing::Test {
   }
 
   static std::vector<TeamOnFile> ReadTeams() {
-    const std::string folder = FindPath(kDataFolder, "EQUIPAS").value_or("");
     std::vector<TeamOnFile> teams;
-    for (const std::string& name : ListFolder(folder, "*.tvt")) {
+    for (const std::string& path : TeamFilePaths(kDataFolder)) {
       TeamOnFile& read = teams.emplace_back();
-      read.fileName = name;
-      read.team.LoadFromPath(JoinPath(folder, name));
+      read.fileName = path.substr(path.find_last_of('/') + 1);
+      read.team.LoadFromPath(path);
     }
     return teams;
   }
@@ -206,14 +206,13 @@ TEST_F(DefaultDataTest, EveryTeamPassesTheTeamCheckWithABalancedSquad) {
 // The editor opens every team it will be asked to change, and would save it
 // as it stands.
 TEST_F(DefaultDataTest, TheEditorOpensEveryTeamAndFindsNothingToRefuse) {
-  const std::string folder = FindPath(kDataFolder, "EQUIPAS").value_or("");
-  const std::vector<std::string> names = ListFolder(folder, "*.tvt");
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names) {
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
+  const std::vector<std::string> paths = TeamFilePaths(kDataFolder);
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    BinaryFile file = BinaryFile::OpenRead(path);
     TEditorTeam team;
     team.LoadFromFile(file);
-    EXPECT_EQ(team.CheckTeam(), std::vector<std::string>{}) << name;
+    EXPECT_EQ(team.CheckTeam(), std::vector<std::string>{}) << path;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/team_file.h"
 #include "foundation/utilities.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -62,12 +63,11 @@ void MakeSaveable(TEditorTeam& team) {
 
 TEST_F(EditorTeamTest, ANewTeamGivesSixReasonsInAscendingOrder) {
   TEditorTeam team;
-  EXPECT_EQ(
-      team.CheckTeam(),
-      (std::vector<std::string>{
-          "N\xE3o est\xE1 definido o nome da equipa", "N\xE3o est\xE1 definido o pa\xEDs da equipa",
-          "N\xE3o tem jogadores suficientes", "N\xE3o tem guarda-redes",
-          "N\xE3o tem jogadores de campo suficientes", "N\xE3o est\xE1 definido o treinador"}));
+  EXPECT_EQ(team.CheckTeam(),
+            (std::vector<std::string>{
+                "Não está definido o nome da equipa"_cp, "Não está definido o país da equipa"_cp,
+                "Não tem jogadores suficientes"_cp, "Não tem guarda-redes"_cp,
+                "Não tem jogadores de campo suficientes"_cp, "Não está definido o treinador"_cp}));
 }
 
 TEST_F(EditorTeamTest, EveryReasonIsFoundAndNoOtherOne) {
@@ -133,7 +133,7 @@ TEST_F(EditorTeamTest, EveryReasonIsFoundAndNoOtherOne) {
     EXPECT_EQ(team.CheckTeam(), CantSaveReasonList(c.reasons)) << c.what;
   }
   EXPECT_EQ(CantSaveReasonList(CantSaveTooManyForeign | CantSaveNoName),
-            (std::vector<std::string>{"N\xE3o est\xE1 definido o nome da equipa",
+            (std::vector<std::string>{"Não está definido o nome da equipa"_cp,
                                       "Tem demasiados jogadores estrangeiros"}));
 }
 
@@ -144,12 +144,10 @@ TEST_F(EditorTeamTest, ThePlayerRowHasItsCellsByteForByte) {
   // Every column, for a team of Portugal: ESP is of its group.
   EXPECT_EQ(player.DescribeEx(31, CountryExtra("POR")),
             "\x0FM\t\x02\x78Rui*\t\x19"
-            "ESP\t\x64* Espanha\t\x64M\xE9"
-            "dio\t");
+            "ESP\t\x64* Espanha\t\x64Médio\t"_cp);
   // The editor's main list.
   EXPECT_EQ(player.DescribeEx(26, CountryExtra("POR")),
-            "\x02\x78Rui*\t\x64* Espanha\t\x64M\xE9"
-            "dio\t");
+            "\x02\x78Rui*\t\x64* Espanha\t\x64Médio\t"_cp);
 
   struct Case {
     const char* player;
@@ -271,7 +269,7 @@ TEST_F(EditorTeamTest, TheSquadIsSortedByPositionThenByName) {
   TEditorTeam team;
   AddPlayer(team, "Rui", 3, "POR");
   AddPlayer(team, "Zeca", 1, "POR");
-  AddPlayer(team, "\xC1lvaro", 1, "POR");  // above every ASCII letter, byte for byte
+  AddPlayer(team, "Álvaro"_cp, 1, "POR");  // above every ASCII letter, byte for byte
   AddPlayer(team, "Bento", 1, "POR");
   AddPlayer(team, "Vitor", 0, "POR");
   team.Players.Player(3).Attr.Star = 1;  // Bento*
@@ -281,7 +279,7 @@ TEST_F(EditorTeamTest, TheSquadIsSortedByPositionThenByName) {
   for (int i = 0; i < team.Players.Count(); ++i)
     names.push_back(team.Players.Player(i).Attr.DisplayName());
   EXPECT_EQ(names,
-            (std::vector<std::string>{"Vitor", "Bento", "Bento*", "Zeca", "\xC1lvaro", "Rui"}));
+            (std::vector<std::string>{"Vitor", "Bento", "Bento*", "Zeca", "Álvaro"_cp, "Rui"}));
 }
 
 }  // namespace

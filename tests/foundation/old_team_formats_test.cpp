@@ -9,6 +9,7 @@
 #include "country_test_support.h"
 #include "foundation/editor_team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -61,18 +62,10 @@ TEST(DosTeamLevel, FallsWithTheBlockAndHalvesGoToEven) {
 }
 
 TEST(CapitalizeName, KeepsLettersWithInitialCapitals) {
-  const std::vector<std::pair<std::string, std::string>> names{{"AB  CD", "Ab Cd"},
-                                                               {"A.BC", "A Bc"},
-                                                               {"D'GH", "Dgh"},
-                                                               {" KL-MN ", "Klmn"},
-                                                               {"PQ 2", "Pq"},
-                                                               {"\xC9\xC7"
-                                                                "A",
-                                                                "\xC9\xE7"
-                                                                "a"},
-                                                               {"", ""},
-                                                               {"12 - 3", ""},
-                                                               {"jo\xC3O", "Jo\xE3o"}};
+  const std::vector<std::pair<std::string, std::string>> names{
+      {"AB  CD", "Ab Cd"},   {"A.BC", "A Bc"},     {"D'GH", "Dgh"}, {" KL-MN ", "Klmn"},
+      {"PQ 2", "Pq"},        {"ÉÇA"_cp, "Éça"_cp}, {"", ""},        {"12 - 3", ""},
+      {"joÃO"_cp, "João"_cp}};
   for (const auto& [text, name] : names) EXPECT_EQ(CapitalizeName(text), name) << text;
 }
 

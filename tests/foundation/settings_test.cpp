@@ -11,6 +11,7 @@
 #include "foundation/speed_table.h"
 #include "foundation/unit_start_up.h"
 #include "foundation/utilities.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -172,9 +173,9 @@ TEST(TeamFileHeaderTest, IsTvThenVersionThenZeros) {
 TEST(SpeedTableTest, HoldsTheSixSpeeds) {
   InitSpeedTable();
   const TSpeedRecord expected[] = {
-      {"Lento", 100, 1000, 200},         {"M\xE9\x64io", 100, 800, 150},
-      {"R\xE1pido", 100, 600, 100},      {"Super-r\xE1pido", 100, 400, 125},
-      {"Rapid\xEDssimo ", 100, 250, 50}, {"Ultrass\xF3nico", 50, 50, 0},
+      {"Lento", 100, 1000, 200},         {"Médio"_cp, 100, 800, 150},
+      {"Rápido"_cp, 100, 600, 100},      {"Super-rápido"_cp, 100, 400, 125},
+      {"Rapidíssimo "_cp, 100, 250, 50}, {"Ultrassónico"_cp, 50, 50, 0},
   };
   for (int speed = 1; speed <= 6; ++speed) {
     const TSpeedRecord& record = SpeedTable[speed];

@@ -12,6 +12,7 @@
 #include "foundation/progress_dlg.h"
 #include "foundation/wait_dlg.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/system.h"
 #include "window_test_support.h"
@@ -40,7 +41,7 @@ class Row : public TTorObject {
 struct Rows {
   explicit Rows(int count) {
     for (int i = 0; i < count; ++i) {
-      owned.push_back(std::make_unique<Row>("\xC1rbitro " + std::to_string(i + 1),
+      owned.push_back(std::make_unique<Row>("Árbitro "_cp + std::to_string(i + 1),
                                             i % 2 == 0 ? MarkBullet : MarkMinus));
       list.Add(owned.back().get());
     }
@@ -94,14 +95,14 @@ TEST_F(SharedWindowsTest, InputTextGivesWhatWasTypedCutToTheCallersCapacity) {
                          EXPECT_EQ(dlg.inputText.Text(), "RIBEIRA") << "upper case, as typed";
                          dlg.inputText.SetText("");
                          EXPECT_FALSE(dlg.OKBtn.Enabled());
-                         TestDriver::TypeText(form, "jo\xE3o pinto");
-                         EXPECT_EQ(dlg.inputText.Text(), "JO\xC3O PIN") << "at most 8 typed";
+                         TestDriver::TypeText(form, "joão pinto"_cp);
+                         EXPECT_EQ(dlg.inputText.Text(), "JOÃO PIN"_cp) << "at most 8 typed";
                          SaveTestScreenshot(form, "input_dlg");
                          dlg.OKBtn.Click();
                        }}});
   EXPECT_TRUE(InputText(text, 6, "Nome do novo treinador:", "Novo treinador", 8,
                         kInputCancelShown | kInputUpperCase));
-  EXPECT_EQ(text, "JO\xC3O P");
+  EXPECT_EQ(text, "JOÃO P"_cp);
 }
 
 TEST_F(SharedWindowsTest, InputTextWithoutCancelIgnoresEscapeAndTheWindowClose) {
@@ -124,7 +125,7 @@ TEST_F(SharedWindowsTest, ObjectListFitsItsRowsAndNumbersThemWhenAsked) {
     ModalScript script({{"PrintListDlg", [&](Form& form) {
                            auto& dlg = static_cast<TPrintListDlg&>(form);
                            ListBox& list = dlg.listOfItems;
-                           EXPECT_EQ(dlg.Caption(), "\xC1rbitros");
+                           EXPECT_EQ(dlg.Caption(), "Árbitros"_cp);
                            EXPECT_EQ(list.ClientHeight(), 3 * 16) << "three rows, no more";
                            EXPECT_EQ(list.ClientWidth(), list.Width() - 4) << "no scroll bar";
                            EXPECT_EQ(dlg.OKBtn.Top(), dlg.Bevel1.Top() + dlg.Bevel1.Height() + 8);
@@ -136,7 +137,7 @@ TEST_F(SharedWindowsTest, ObjectListFitsItsRowsAndNumbersThemWhenAsked) {
                            if (flags != 0) SaveTestScreenshot(form, "object_list");
                            dlg.OKBtn.Click();
                          }}});
-    EXPECT_EQ(ShowObjectList("\xC1rbitros", 0, 0, flags, rows.list), nullptr);
+    EXPECT_EQ(ShowObjectList("Árbitros"_cp, 0, 0, flags, rows.list), nullptr);
   }
 }
 
@@ -332,9 +333,9 @@ TEST(SharedWindows, TheAboutBoxNamesTheGameAndTheProgramsSubVersion) {
 }
 
 TEST_F(SharedWindowsTest, TheCantSaveWindowListsItsReasonsInOrder) {
-  const std::vector<std::string> reasons = {"N\xE3o est\xE1 definido o nome da equipa",
-                                            "N\xE3o tem guarda-redes",
-                                            "N\xE3o est\xE1 definido o treinador"};
+  const std::vector<std::string> reasons = {"Não está definido o nome da equipa"_cp,
+                                            "Não tem guarda-redes"_cp,
+                                            "Não está definido o treinador"_cp};
   ModalScript script({{"CantSaveTeamDlg", [&](Form& form) {
                          auto& dlg = static_cast<TCantSaveTeamDlg&>(form);
                          EXPECT_EQ(dlg.Caption(), "Erro");

@@ -8,6 +8,7 @@
 #include "country_test_support.h"
 #include "foundation/coded_string.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -53,8 +54,7 @@ TTeamFile TwoPlayerTeam() {
   team.Team.ForeColor = 0x000000FF;
   team.Team.Country = "POR";
   team.Team.Level = 12;
-  team.Players = {Player("POR", "Jo\xE3o", 0, 0),
-                  Player("ESP", "Tom\xE1s Aranguren Sol\xE9", 3, 1)};
+  team.Players = {Player("POR", "João"_cp, 0, 0), Player("ESP", "Tomás Aranguren Solé"_cp, 3, 1)};
   team.Coach.Name = "Rui";
   return team;
 }
@@ -103,18 +103,18 @@ TEST_F(TeamFileTest, TwoPlayersAreWrittenCountryFirstAndReadBack) {
   EXPECT_EQ(team.Team.ForeColor, 0xFF);
   EXPECT_EQ(team.Team.Level, 12);
   ASSERT_EQ(team.Players.size(), 2u);
-  EXPECT_EQ(team.Players[0].PlainName(), "Jo\xE3o");
+  EXPECT_EQ(team.Players[0].PlainName(), "João"_cp);
   EXPECT_EQ(team.Players[1].Country, "ESP");
   EXPECT_EQ(team.Players[1].Position, 3);
   EXPECT_EQ(team.Players[1].Star, 1);
-  EXPECT_EQ(team.Players[1].DisplayName(), "Tom\xE1s Aranguren Sol\xE9");
+  EXPECT_EQ(team.Players[1].DisplayName(), "Tomás Aranguren Solé"_cp);
   EXPECT_EQ(team.Coach.Name, "Rui");
   EXPECT_EQ(Bytes(team), kTwoPlayerFile);
   EXPECT_TRUE(world.resolver.asked.empty());
 }
 
 TEST(PlayerAttr, DisplayNameShowsTheStarWithinTwentyCharacters) {
-  const std::string twenty = "Tom\xE1s Aranguren Sol\xE9";
+  const std::string twenty = "Tomás Aranguren Solé"_cp;
   struct Case {
     std::string name;
     int star;
@@ -154,7 +154,7 @@ TEST_F(TeamFileTest, LowerCaseAndUnknownCodesAreNormalisedWithTheirSubjects) {
 
 TEST_F(TeamFileTest, TextsLongerThanTheirFieldsAreCutAndTheFollowingFieldsStayInPlace) {
   const std::string long45(45, 'L');
-  const std::string name25 = "Jos\xE9 Maria dos Santos Lima";  // 25 characters
+  const std::string name25 = "José Maria dos Santos Lima"_cp;  // 25 characters
   BinaryFile file = BinaryFile::CreateWrite("long.tvt");
   file.WriteBytes(Hex(kHeader).data(), 50);
   WriteCodedString(file, long45);
@@ -206,12 +206,12 @@ TEST_F(TeamFileTest, AFileThatEndsEarlyRaisesTheFileErrorAndLeavesTheTeamAsItWas
 
 TEST(RefereeAttr, IsNameThenCountryCodedOnceAndCutToItsFields) {
   BinaryFile file = BinaryFile::CreateWrite("referee");
-  TRefereeAttr("\xC1rbitro Silva", "POR").SaveToFile(file);
+  TRefereeAttr("Árbitro Silva"_cp, "POR").SaveToFile(file);
   EXPECT_EQ(file.Bytes(), Hex("0D CE 40 A2 0B 7F F1 60 80 D3 3C A8 1E 7F  03 53 A2 F4"));
 
   BinaryFile in = BinaryFile::FromBytes("referee", file.Bytes());
   const TRefereeAttr read(in);
-  EXPECT_EQ(read.Name, "\xC1rbitro Silva");
+  EXPECT_EQ(read.Name, "Árbitro Silva"_cp);
   EXPECT_EQ(read.Country, "POR");
 
   const TRefereeAttr cut(std::string(41, 'x'), "PORT");

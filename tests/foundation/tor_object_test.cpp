@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(TorListTest, ListErrorOutsideTheItems) {
     list.Put(3, &b);
     FAIL() << "no list error";
   } catch (const std::out_of_range& error) {
-    EXPECT_STREQ(error.what(), "\xCDndice da lista fora dos limites");
+    EXPECT_STREQ(error.what(), "Índice da lista fora dos limites"_cp);
   }
 }
 

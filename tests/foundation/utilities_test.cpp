@@ -106,8 +106,8 @@ TEST_F(PickRandomFileTest, NoMatchGivesAnEmptyText) {
   Touch("fundo.txt");
   std::filesystem::create_directory(folder_ / "pasta.bmp");
   RandomGenerator random(1);
-  EXPECT_EQ(PickRandomFile(Folder(), "bmp", random), "");
-  EXPECT_EQ(PickRandomFile(Folder() + "/missing", "bmp", random), "");
+  EXPECT_EQ(PickRandomFile(Folder(), ".bmp", random), "");
+  EXPECT_EQ(PickRandomFile(Folder() + "/missing", ".bmp", random), "");
 }
 
 TEST_F(PickRandomFileTest, PicksOnlyMatchingFilesWhateverTheirCase) {
@@ -115,12 +115,12 @@ TEST_F(PickRandomFileTest, PicksOnlyMatchingFilesWhateverTheirCase) {
   Touch("fundo.txt");
   RandomGenerator random(5);
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(PickRandomFile(Folder(), "bmp", random), JoinPath(Folder(), "ESTADIO.BMP"));
+    EXPECT_EQ(PickRandomFile(Folder(), ".bmp", random), JoinPath(Folder(), "ESTADIO.BMP"));
 
   Touch("campo.bmp");
   Touch("bancada.Bmp");
   std::set<std::string> picked;
-  for (int i = 0; i < 100; ++i) picked.insert(PickRandomFile(Folder(), "bmp", random));
+  for (int i = 0; i < 100; ++i) picked.insert(PickRandomFile(Folder(), ".bmp", random));
   EXPECT_EQ(picked, (std::set<std::string>{JoinPath(Folder(), "ESTADIO.BMP"),
                                            JoinPath(Folder(), "campo.bmp"),
                                            JoinPath(Folder(), "bancada.Bmp")}));

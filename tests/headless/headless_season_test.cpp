@@ -10,6 +10,7 @@
 #include "league/game_driver_support.h"
 #include "league/saved_game.h"
 #include "league/top_scorers.h"
+#include "platform/cp1252.h"
 #include "platform/system.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(HeadlessSeason, TwoPeoplePlayItAndItsSavesResume) {
   EXPECT_GT(BeepCount(), beeps) << "the people's clubs scored";
   int shown = 0;
   for (const ScriptedUi::ObjectList& list : driverUi.objectLists)
-    shown += list.title == "Melhores marcadores desta \xE9poca";
+    shown += list.title == "Melhores marcadores desta época"_cp;
   EXPECT_EQ(shown, 1) << "the top scorers";
   EXPECT_EQ(driverUi.endOfSeasonReports.size(), 1u);
   int seasonDays = 0;

@@ -6,6 +6,7 @@
 
 #include "league/history.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 using namespace std::string_literals;
 
@@ -57,7 +58,7 @@ TEST_F(CoachTest, RowShowsNameClubTitlesPointsAndHoliday) {
   coach->OnHoliday = 1;
   EXPECT_EQ(coach->Describe(0x10),
             "\x50"
-            "f\xE9rias\t");
+            "férias\t"_cp);
 }
 
 TEST_F(CoachTest, ActiveHumanIsAPersonNotOnHoliday) {
@@ -115,7 +116,7 @@ TEST_F(CoachTest, HistoryAndProfileGoThroughTheirWindows) {
 
 TEST_F(CoachTest, CoachRecordReadsBackWithItsLast100CareerLines) {
   TCoach coach;
-  coach.Attr.Name = "Jos\xE9";
+  coach.Attr.Name = "José"_cp;
   coach.Human = 1;
   coach.MatchesManaged = 32767;
   coach.Points = -12;

@@ -22,6 +22,7 @@
 #include "league/transfers.h"
 #include "match_test_support.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -321,7 +322,7 @@ TEST_F(ComputerManagerTest, ClubWithoutCoachIsToldAndManagedByTheComputer) {
   home->Coach = nullptr;
   Prepare(*home);
   ASSERT_EQ(ui.errors.size(), 1u);
-  EXPECT_EQ(ui.errors[0], "Casa: coach is nil");
+  EXPECT_EQ(ui.errors[0], ErrorMessage::Program("Casa: não tem treinador"_cp));
   EXPECT_EQ(CountStatus(*home, OnPitch), 11);
 }
 
@@ -357,7 +358,7 @@ class BuiltLeagueRound : public LeagueTest {
 TEST_F(BuiltLeagueRound, EveryClubIsPreparedAndEveryMatchPlayed) {
   SelectPortugueseTeamFiles();
   BuildNewGame();
-  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
   for (int d = 0; d < TListOfDivisions::kDivisions; ++d)
     Game().Divisions->Divisions(d)->NewSeason(d < TListOfDivisions::kLeagueDivisions);
   ForEachItem<TCoach>(Game().Coaches, [](TCoach& coach) { coach.MatchesManaged = 2; });

@@ -11,6 +11,7 @@
 #include "league/price_formulas.h"
 #include "league/stadium.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -29,27 +30,17 @@ TEST(MoneyToWords, WritesEveryAmountInPortuguese) {
       {kEscudos, 1500, "mil contos"},
       {kEscudos, 2999, "2 mil contos"},
       {kEscudos, 500, "0 mil contos"},
-      {kEscudos, 1000000, "um milh\xE3o de contos"},
-      {kEscudos, 1500000, "1 milh\xE3o e 500 mil contos"},
-      {kEscudos, 1000400, "1 milh\xE3o e 0 mil contos"},
-      {kEscudos, 3000000,
-       "3 milh\xF5"
-       "es de contos"},
-      {kEscudos, 3250000,
-       "3 milh\xF5"
-       "es e 250 mil contos"},
+      {kEscudos, 1000000, "um milhão de contos"_cp},
+      {kEscudos, 1500000, "1 milhão e 500 mil contos"_cp},
+      {kEscudos, 1000400, "1 milhão e 0 mil contos"_cp},
+      {kEscudos, 3000000, "3 milhões de contos"_cp},
+      {kEscudos, 3250000, "3 milhões e 250 mil contos"_cp},
       {kEscudos, -2000, "neg. 2 mil contos"},
-      {kEuros, 15000000,
-       "15 milh\xF5"
-       "es de euros"},
-      {kDollars, 2000, "2 mil d\xF3lares"},
+      {kEuros, 15000000, "15 milhões de euros"_cp},
+      {kDollars, 2000, "2 mil dólares"_cp},
       // Negating the most negative amount would overflow 32 bits.
-      {kEscudos, std::numeric_limits<std::int32_t>::min(),
-       "neg. 2147 milh\xF5"
-       "es e 483 mil contos"},
-      {kEscudos, std::numeric_limits<std::int32_t>::max(),
-       "2147 milh\xF5"
-       "es e 483 mil contos"},
+      {kEscudos, std::numeric_limits<std::int32_t>::min(), "neg. 2147 milhões e 483 mil contos"_cp},
+      {kEscudos, std::numeric_limits<std::int32_t>::max(), "2147 milhões e 483 mil contos"_cp},
   };
   for (const WordsCase& c : cases) {
     FreshGame game(c.currency);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/country_test_support.h"
-#include "foundation/message_sink.h"
 #include "league/fresh_game.h"
 #include "league/referee.h"
+#include "platform/error_message.h"
 #include "platform/files.h"
 
 namespace {
@@ -16,10 +16,10 @@ namespace {
 TEST(DefaultReferees, AreFictionalPeopleOfManyCountriesEnoughForEveryClub) {
   FreshGame game;
   RecordedMessages messages;
-  SetMessageSink(&messages);
+  SetErrorSink(&messages);
   TListOfReferees referees;
   const bool read = referees.LoadFromRefereeFile(JoinPath(TORVALO_DATA_DIR, "referee.txe"));
-  SetMessageSink(nullptr);
+  SetErrorSink(nullptr);
   ASSERT_TRUE(read);
   EXPECT_TRUE(messages.shown.empty());
 

@@ -17,6 +17,7 @@
 #include "league/referee.h"
 #include "league_test_support.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -68,8 +69,8 @@ class League : public ::testing::Test {
 };
 
 TEST_F(League, HasFiveDefaultDivisions) {
-  const char* names[] = {"1\xAA Divis\xE3o", "2\xAA Divis\xE3o", "3\xAA Divis\xE3o",
-                         "4\xAA Divis\xE3o", "Distrital"};
+  const char* names[] = {"1ª Divisão"_cp, "2ª Divisão"_cp, "3ª Divisão"_cp, "4ª Divisão"_cp,
+                         "Distrital"};
   const std::int16_t levels[] = {52, 38, 24, 10, -4};
   for (int d = 0; d < 5; ++d) {
     EXPECT_EQ(Division(d).Name, names[d]);
@@ -92,7 +93,7 @@ TEST_F(League, ARoundHoldsEachDivisionsCaptionAndFourGamesOfTheTable) {
     for (int g = 1; g <= 4; ++g) {
       const TGame& match = DayGame(5 * d + g);
       EXPECT_EQ(match.Kind, LeagueGame);
-      EXPECT_EQ(match.Caption, "1\xAA Jornada");
+      EXPECT_EQ(match.Caption, "1ª Jornada"_cp);
       EXPECT_EQ(match.TicketPrice, caption.TicketPrice);
       EXPECT_NE(match.Referee, nullptr);
       EXPECT_GE(match.HomeFavour, 2);
@@ -236,10 +237,7 @@ TEST_F(League, CupGamesAreMadeWithoutCaptionAndEnterTheCalendars) {
   Game().DayGames->Clear();
   TListOfTeams cup;
   for (int i : {0, 9, 32, 17, 25, 33}) cup.Add(clubs[static_cast<std::size_t>(i)]);
-  cup.MakeGames(CupGameKind,
-                "TA\xC7"
-                "A - 1/16",
-                "", 2);
+  cup.MakeGames(CupGameKind, "TAÇA - 1/16"_cp, "", 2);
   ASSERT_EQ(Game().DayGames->Count(), 2);
   const TGame& tie = DayGame(0);
   EXPECT_EQ(tie.Home, clubs[0]);
@@ -263,10 +261,7 @@ TEST_F(League, TicketPriceTakesTheMeansOfTheWholeList) {
   TListOfTeams cup;
   for (int i : {0, 1, 30, 31}) cup.Add(clubs[static_cast<std::size_t>(i)]);
   cup.Insert(2, nullptr);  // an id of a damaged saved game that named no club
-  cup.MakeGames(CupGameKind,
-                "TA\xC7"
-                "A",
-                "", 1);
+  cup.MakeGames(CupGameKind, "TAÇA"_cp, "", 1);
   // Skills 40, 39, 10, 9: mean 24.5 rounds to the even 24.
   EXPECT_EQ(DayGame(0).TicketPrice, TicketPrice(24, 1, 1.0L));
   EXPECT_NE(TicketPrice(24, 1, 1.0L), TicketPrice(25, 1, 1.0L));

@@ -17,6 +17,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 #include "platform/random.h"
 
 namespace {
@@ -257,7 +258,7 @@ TEST_F(EndOfSeasonTest, AHumanCoachLosesAClubRelegatedToThePool) {
   EXPECT_TRUE(ui.jobOffers.empty());
   // The change was shown with the season's other news, then forgotten.
   ASSERT_FALSE(ui.objectLists.empty());
-  EXPECT_EQ(ui.objectLists[0].title, "Chicotadas Psicol\xF3gicas");
+  EXPECT_EQ(ui.objectLists[0].title, "Chicotadas Psicológicas"_cp);
   EXPECT_EQ(ui.objectLists[0].flags, 1);
   EXPECT_EQ(ui.objectLists[0].rows, 3);
   EXPECT_EQ(Game().Lashes.Count(), 0);

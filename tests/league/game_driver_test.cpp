@@ -14,6 +14,7 @@
 #include "league/history.h"
 #include "league/preparation.h"
 #include "league/saved_game.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ TEST_F(GameDriverTest, PlaysAWholeSeasonAndQuitsInTheNextOne) {
   for (const DriverUi::Day& day : days) rounds.push_back(day.round);
   EXPECT_EQ(rounds, (std::vector<std::int16_t>{1, 2,  3,  4,  4,  5,  6,  6,  7,  8, 8,
                                                9, 10, 10, 11, 12, 12, 13, 14, 14, 1, 2}));
-  EXPECT_EQ(days[19].caption.find("Ta\xE7"
-                                  "a - FINAL"),
-            0u)
-      << days[19].caption;
+  EXPECT_EQ(days[19].caption.find("Taça - FINAL"_cp), 0u) << days[19].caption;
   EXPECT_EQ(days[20].year, days[0].year + 1);
   ASSERT_EQ(driverUi.endOfSeasonReports.size(), 1u);
   EXPECT_NE(driverUi.endOfSeasonReports[0].first, nullptr);
@@ -108,7 +106,7 @@ TEST_F(GameDriverTest, AGameSavedAtACupDayResumesThere) {
   EXPECT_EQ(Game().FirstRound, savedRound);
   ASSERT_EQ(driverUi.matchDays.size(), daysBefore + 1);
   EXPECT_EQ(driverUi.dayRounds.back(), savedRound);
-  EXPECT_EQ(driverUi.matchDays.back().find("Ta\xE7"), 0u) << driverUi.matchDays.back();
+  EXPECT_EQ(driverUi.matchDays.back().find("Taç"_cp), 0u) << driverUi.matchDays.back();
   EXPECT_EQ(marks, (std::vector<std::pair<std::int16_t, std::uint8_t>>{
                        {savedRound, 1}, {static_cast<std::int16_t>(savedRound + 1), 0}}));
 }

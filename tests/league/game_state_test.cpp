@@ -7,6 +7,7 @@
 #include "league/division.h"
 #include "league/referee.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ TEST_F(GameStateTest, LookUpsFindByIdAndKind) {
   TCoach jobless;
   Game().Coaches.Add(&jobless);
   TListOfReferees referees;
-  TReferee* referee = Game().New<TReferee>(
-      "Pedro Proen\xE7"
-      "a",
-      "POR");
+  TReferee* referee = Game().New<TReferee>("Pedro Proença"_cp, "POR");
   referees.Add(referee);
   Game().Referees = &referees;
   TListOfDivisions divisions;

@@ -19,6 +19,7 @@
 #include "match_test_support.h"
 #include "platform/binary_file.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -233,7 +234,7 @@ TEST_F(GameTest, EndOfRegularTimeKeepsOnlyTheLevelTies) {
 TEST_F(GameTest, ACaptionRowHasNoAttendanceRefereeOrResult) {
   Game().Referees = Game().New<TListOfReferees>();
   Game().Referees->Add(Game().New<TReferee>("Juiz", "POR"));
-  TGame* caption = Game().New<TGame>(CaptionRow, nullptr, nullptr, "1\xAA Divis\xE3o", 5.0L);
+  TGame* caption = Game().New<TGame>(CaptionRow, nullptr, nullptr, "1ª Divisão"_cp, 5.0L);
   EXPECT_EQ(caption->Attendance, 0);
   EXPECT_EQ(caption->Referee, nullptr);
   EXPECT_FALSE(caption->RunMinute(10));
@@ -270,9 +271,7 @@ TEST_F(GameTest, GameRecordIsSixtySevenBytesAndLoadsBack) {
   TReferee* referee = Game().New<TReferee>("Juiz", "POR");
   Game().Referees->Add(referee);
   TGame* game = Played(0, 0, CupGameKind);
-  game->Caption =
-      "TA\xC7"
-      "A - FINAL";
+  game->Caption = "TAÇA - FINAL"_cp;
   game->TicketPrice = 12.5L;
   game->Attendance = 40000;
   game->HomeFavour = 5;
@@ -288,9 +287,7 @@ TEST_F(GameTest, GameRecordIsSixtySevenBytesAndLoadsBack) {
   EXPECT_EQ(bytes[0], 2);   // count
   EXPECT_EQ(bytes[2], 1);   // cup
   EXPECT_EQ(bytes[3], 12);  // caption length, then 40 bytes
-  EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 16),
-            "TA\xC7"
-            "A - FINAL");
+  EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 16), "TAÇA - FINAL"_cp);
   EXPECT_EQ(bytes[16], 0);
   EXPECT_EQ(bytes[44] | bytes[45] << 8, home->Id);
   EXPECT_EQ(bytes[46] | bytes[47] << 8, away->Id);
@@ -348,7 +345,7 @@ class GameRowTest : public GameTest {
 };
 
 TEST_F(GameRowTest, LeagueMatchRowShowsAttendanceClubsGoalsAndLastEvent) {
-  Game().DayGames->Add(Game().New<TGame>(CaptionRow, nullptr, nullptr, "1\xAA Divis\xE3o", 0.0L));
+  Game().DayGames->Add(Game().New<TGame>(CaptionRow, nullptr, nullptr, "1ª Divisão"_cp, 0.0L));
   TGame* game = Played(2, 1);
   game->Attendance = 1234;
   away->Attr.BackColor = static_cast<std::int32_t>(clGreen);

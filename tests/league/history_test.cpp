@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 using namespace std::string_literals;
 
@@ -56,9 +57,7 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
        "\x00"
        "Despedido\t"s},
       {LeagueChampion, "\x02\x00VENCEDOR DO CAMPEONATO\t"s},
-      {CupWinner,
-       "\x02\x00VENCEDOR DA TA\xC7"
-       "A\t"s},
+      {CupWinner, "\x02\x00"s + "VENCEDOR DA TAÇA\t"_cp},
       {JoinedAsHuman, "\x00Ingresso no Beta\t"s},
       {ExchangedDown,
        "\x00"
@@ -69,10 +68,10 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
        "DOBRADINHA\t"s},
       {SecondPlace,
        "\x50"
-       "2\xBA lugar\t"},
+       "2º lugar\t"_cp},
       {ThirdPlace,
        "\x50"
-       "3\xBA lugar\t"},
+       "3º lugar\t"_cp},
       {static_cast<CoachEventKind>(11), ""},
   };
   for (const Case& k : cases)
@@ -91,12 +90,11 @@ TEST_F(HistoryTest, HonoursRowsBoldForAHumanCoach) {
             year +
                 "\x50"
                 "Campeonato\t\x00Jesus\t"s);
-  EXPECT_EQ(TTeamEvent(CupTitle, 1998, beta->Coach->Id).Describe(0), year +
-                                                                         "\x02\x50Ta\xE7"
-                                                                         "a\t\x00Mourinho\t"s);
+  EXPECT_EQ(TTeamEvent(CupTitle, 1998, beta->Coach->Id).Describe(0),
+            year + "\x02\x50" + "Taça\t"_cp + "\x00Mourinho\t"s);
   EXPECT_EQ(TTeamEvent(LeagueThird, 1998, 0).Describe(0), year +
                                                               "\x50"
-                                                              "3\xBA lugar\t");
+                                                              "3º lugar\t"_cp);
   // With no text for the kind the bold mark opens the coach's cell.
   EXPECT_EQ(TTeamEvent(static_cast<TeamEventKind>(9), 1998, beta->Coach->Id).Describe(0),
             year + "\x02\x00Mourinho\t"s);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "foundation/team_file.h"
 #include "foundation/team_file_records.h"
 #include "league/coach.h"
+#include "league/country_selection.h"
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -30,6 +32,7 @@
 #include "league/shoot_out.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -105,7 +108,7 @@ class ScriptedUi : public HeadlessUi {
   }
   void CloseProgress() override { ++progressCloses; }
   void Pause(std::int32_t tenths) override { pauses.push_back(tenths); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowError(const ErrorMessage& error) override { errors.push_back(error); }
   // Draws the clubs of humanNames.
   void GetHumanPlayers() override { humanClubs = DrawHumanTeams(humanNames); }
 
@@ -127,7 +130,7 @@ class ScriptedUi : public HeadlessUi {
   std::vector<std::pair<std::string, std::int32_t>> progressWindows;  // caption, maximum
   int progressCloses = 0;
   std::vector<std::int32_t> pauses;  // in tenths of a second
-  std::vector<std::string> errors;
+  std::vector<ErrorMessage> errors;
   std::array<std::string, kHumanPlayers> humanNames;
   std::array<TTeam*, kHumanPlayers> humanClubs{};
   void ShowEndOfSeason(TTeam& champion, TTeam& cupWinner) override {
@@ -209,10 +212,14 @@ class ScriptedUi : public HeadlessUi {
 };
 
 // A fresh game with the countries of CountryWorld (Bosman: ESP, POR, FRA;
-// PLOP: POR, BRA, ANG) and the scripted windows; put back afterwards.
+// PLOP: POR, BRA, ANG) and the scripted windows; put back afterwards. Once
+// the countries are read, an error shows its box, as the person sees it.
 class LeagueTest : public testing::Test {
  protected:
-  LeagueTest() : previous_(ReplaceGame(std::make_unique<GameState>())) { SetGameUi(&ui); }
+  LeagueTest() : previous_(ReplaceGame(std::make_unique<GameState>())) {
+    SetGameUi(&ui);
+    SetErrorSink(nullptr);
+  }
   ~LeagueTest() override {
     SetGameUi(nullptr);
     ReplaceGame(std::move(previous_));
@@ -290,20 +297,17 @@ inline TTeam* MakeClub(const std::string& shortName, const std::string& country 
   return club;
 }
 
-// Selects Portugal alone for a new game, with as many teams as the data
-// folder has Portuguese team files.
-inline void SelectPortugueseTeamFiles() {
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  TCountry& portugal = *FindCountry(FindBy::Code, "POR");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (attr.Country == "POR") ++portugal.TeamCount;
-  }
-  for (int i = 0; i < Countries->Count(); ++i)
-    Countries->Country(i)->Selected = Countries->Country(i) == &portugal;
+// Chooses the countries of `codes` for a new game (every country with team
+// files when none is given), each with all its files, as the country choice
+// does.
+inline void SelectTeamFilesOf(const std::set<std::string>& codes) {
+  TCountrySelection selection;
+  for (TCountry* country : selection.CountTeamFiles())
+    if (codes.empty() || codes.contains(country->Code.str())) selection.Toggle(*country);
 }
+
+// Portugal alone, with as many teams as the data folder has Portuguese files.
+inline void SelectPortugueseTeamFiles() { SelectTeamFilesOf({"POR"}); }
 
 // The bytes `save` writes.
 template <class Save>

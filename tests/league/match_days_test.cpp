@@ -17,6 +17,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -122,7 +123,7 @@ class MatchDays : public MatchTest {
 TEST_F(MatchDays, SettleDayGamesFinishesEveryRowAndEmptiesTheDay) {
   TTeam* home = Club("Casa");
   TTeam* away = Club("Fora");
-  Game().DayGames->Add(Game().New<TGame>(CaptionRow, nullptr, nullptr, "1\xAA Jornada", 0.0L));
+  Game().DayGames->Add(Game().New<TGame>(CaptionRow, nullptr, nullptr, "1ª Jornada"_cp, 0.0L));
   Match(home, away);
   home->MatchGoals = 2;
   SettleDayGames();
@@ -176,8 +177,7 @@ TEST_F(MatchDays, SixtyFiveClubsPlayOneTieInRoundTwoAndSixtyFourNone) {
   clubs.push_back(Club("Extra"));
   Game().CupTeams.Add(clubs.back());
   PlayCupDay();
-  EXPECT_EQ(ui.matchDays, std::vector<std::string>{"Ta\xE7"
-                                                   "a - 64 avos de final - 1998"});
+  EXPECT_EQ(ui.matchDays, std::vector<std::string>{"Taça - 64 avos de final - 1998"_cp});
   EXPECT_EQ(Game().CupTeams.Count(), 64);
   int out = 0;
   for (const TTeam* club : clubs) out += club->OutOfCup;
@@ -223,14 +223,11 @@ TEST_F(MatchDays, AResumedCupDayPlaysTheStoredTiesUnderTheRoundsOwnName) {
   std::vector<TTeam*> clubs = CupClubs(10);
   MakeHuman(*clubs[1]);
   TGame* tie = Match(clubs[0], clubs[1], CupGameKind);
-  tie->Caption =
-      "TA\xC7"
-      "A - Quartos de final";
+  tie->Caption = "TAÇA - Quartos de final"_cp;
   Game().CurrentRound = 8;
   Game().ResumeTeamId = clubs[1]->Id;
   PlayCupDay();
-  EXPECT_EQ(ui.matchDays, std::vector<std::string>{"Ta\xE7"
-                                                   "a - Quartos de final - 1998"});
+  EXPECT_EQ(ui.matchDays, std::vector<std::string>{"Taça - Quartos de final - 1998"_cp});
   EXPECT_EQ(Game().CupTeams.Count(), 9) << "only the stored tie was played";
 }
 
@@ -287,7 +284,7 @@ class BuiltLeague : public LeagueTest {
 };
 
 TEST_F(BuiltLeague, PlaysTheFourteenRoundsWithTheCupToItsFinal) {
-  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
   ASSERT_EQ(Game().AllTeams.Count(), kClubs);
   StartTheSeason();
   for (std::int16_t round = 1; round <= 14; ++round) {
@@ -298,8 +295,8 @@ TEST_F(BuiltLeague, PlaysTheFourteenRoundsWithTheCupToItsFinal) {
 
   const std::string year = std::to_string(Game().SeasonYear);
   ASSERT_EQ(ui.matchDays.size(), 21u);
-  EXPECT_EQ(ui.matchDays[0], "1\xAA Jornada - " + year);
-  EXPECT_EQ(ui.matchDays[19], "14\xAA Jornada - " + year);
+  EXPECT_EQ(ui.matchDays[0], "1ª Jornada - "_cp + year);
+  EXPECT_EQ(ui.matchDays[19], "14ª Jornada - "_cp + year);
   const char* cupRounds[] = {"64 avos de final",
                              "32 avos de final",
                              "16 avos de final",
@@ -308,9 +305,8 @@ TEST_F(BuiltLeague, PlaysTheFourteenRoundsWithTheCupToItsFinal) {
                              "Meias-finais",
                              "FINAL"};
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(ui.matchDays[static_cast<std::size_t>(3 * i + 2)], std::string("Ta\xE7"
-                                                                             "a - ") +
-                                                                     cupRounds[i] + " - " + year);
+    EXPECT_EQ(ui.matchDays[static_cast<std::size_t>(3 * i + 2)],
+              std::string("Taça - "_cp) + cupRounds[i] + " - " + year);
 
   for (int division = 0; division < TListOfDivisions::kLeagueDivisions; ++division)
     ForEachItem<TTeam>(Game().Divisions->Divisions(division)->Teams, [](const TTeam& club) {

@@ -19,6 +19,8 @@
 #include "league/referee.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/application.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -27,22 +29,6 @@ namespace {
 constexpr int kEuros = 1;
 
 int ClubsIn(int division) { return Game().Divisions->Divisions(division)->Teams.Count(); }
-
-// The counts the country selection leaves: every team file counted for its
-// country, and the countries given selected.
-void SelectCountries(const std::set<std::string>& codes) {
-  const std::string folder = FindPath(DataDirectory, "EQUIPAS").value_or("");
-  for (const std::string& name : ListFolder(folder, "*.tvt")) {
-    TTeamAttr attr;
-    BinaryFile file = BinaryFile::OpenRead(JoinPath(folder, name));
-    attr.LoadFromFile(file);
-    if (TCountry* country = FindCountry(FindBy::Code, attr.Country.str())) ++country->TeamCount;
-  }
-  for (int i = 0; i < Countries->Count(); ++i) {
-    TCountry& country = *Countries->Country(i);
-    country.Selected = codes.empty() || codes.contains(country.Code.str());
-  }
-}
 
 int SelectedQuota() {
   int quota = 0;
@@ -85,7 +71,7 @@ class DefaultDataNewGame : public LeagueTest {
   // The checks every new game must pass, whatever its countries.
   void ExpectPlayableLeague(int clubs) {
     ASSERT_FALSE(StartAborted);
-    ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+    ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
     EXPECT_TRUE(ui.errors.empty());
     ASSERT_EQ(Game().AllTeams.Count(), clubs);
     for (int division = 0; division < 4; ++division) EXPECT_EQ(ClubsIn(division), 8);
@@ -140,7 +126,7 @@ class DefaultDataNewGame : public LeagueTest {
 };
 
 TEST_F(DefaultDataNewGame, PortugalAloneGivesEveryPortugueseClub) {
-  SelectCountries({"POR"});
+  SelectTeamFilesOf({"POR"});
   const int quota = SelectedQuota();
   ASSERT_GE(quota, 34);
   ASSERT_LE(quota, 128);
@@ -152,7 +138,7 @@ TEST_F(DefaultDataNewGame, PortugalAloneGivesEveryPortugueseClub) {
 }
 
 TEST_F(DefaultDataNewGame, AllCountriesTrimmedTo128) {
-  SelectCountries({});
+  SelectTeamFilesOf({});
   ASSERT_GT(SelectedQuota(), 128);
   TrimQuotasTo(128);
   BuildNewGame();
@@ -161,7 +147,7 @@ TEST_F(DefaultDataNewGame, AllCountriesTrimmedTo128) {
 }
 
 TEST_F(DefaultDataNewGame, HumanCoachesTakeDifferentClubsAmongTheFourthDivisionsLastSix) {
-  SelectCountries({"POR"});
+  SelectTeamFilesOf({"POR"});
   BuildNewGame();
   ASSERT_EQ(Game().QuitGame, 0);
   const TDivision& fourth = *Game().Divisions->Divisions(3);
@@ -254,9 +240,9 @@ TEST_F(GeneratedNewGame, ThirtyFourClubsNeedEighteenReferees) {
     EXPECT_EQ(ClubsIn(4), 2);
     const bool enough = referees == 18;
     EXPECT_EQ(Game().QuitGame, enough ? 0 : 1);
-    EXPECT_EQ(ui.errors, enough ? std::vector<std::string>{}
-                                : std::vector<std::string>{
-                                      "N\xE3o h\xE1 \xE1rbitros suficientes (referee.txe)"});
+    EXPECT_EQ(ui.errors, enough ? std::vector<ErrorMessage>{}
+                                : std::vector<ErrorMessage>{ErrorMessage::Program(
+                                      "Não há árbitros suficientes (referee.txe)"_cp)});
   }
 }
 
@@ -287,8 +273,10 @@ TEST_F(GeneratedNewGame, AnUnreadableTeamFileIsToldAndItsPlaceGoesToTheNextFile)
   WriteListFile(countries.folder / "EQUIPAS/SHORT.tvt", {"x"});
   BuildNewGame();
   ASSERT_EQ(ui.errors.size(), 2u);
-  EXPECT_NE(ui.errors[0].find("SHORT.tvt"), std::string::npos) << ui.errors[0];
-  EXPECT_NE(ui.errors[1].find("A13.tvt"), std::string::npos) << ui.errors[1];
+  // Told as the run time tells a failed read.
+  for (const ErrorMessage& error : ui.errors) EXPECT_EQ(error.caption, Application::Title());
+  EXPECT_NE(ui.errors[0].text.find("SHORT.tvt"), std::string::npos) << ui.errors[0].text;
+  EXPECT_NE(ui.errors[1].text.find("A13.tvt"), std::string::npos) << ui.errors[1].text;
   EXPECT_EQ(Game().QuitGame, 0);
   EXPECT_EQ(Game().AllTeams.Count(), 34);
   EXPECT_EQ(LoadedNames().front(), "T100");
@@ -302,13 +290,16 @@ TEST_F(GeneratedNewGame, ALeagueOutside34To128ClubsDoesNotStart) {
   BuildNewGame();
   EXPECT_EQ(Game().AllTeams.Count(), 33);
   EXPECT_EQ(Game().QuitGame, 1);
-  EXPECT_EQ(ui.errors,
-            std::vector<std::string>{"S\xE3o necess\xE1rias 34 equipas para poder jogar."});
+  EXPECT_EQ(ui.errors, std::vector<ErrorMessage>{ErrorMessage::Program(
+                           "São necessárias 34 equipas para poder jogar"_cp)});
 }
 
 TEST_F(GeneratedNewGame, AnUnreadableRefereeListAbortsTheStartBeforeAnyClub) {
   WriteClubs(34);
+  SetErrorSink(&countries.messages);
   BuildNewGame();
+  EXPECT_EQ(countries.messages.shown, (std::vector<std::pair<std::string, std::string>>{
+                                          {"Ficheiro não encontrado"_cp, "referee.txe"}}));
   EXPECT_TRUE(StartAborted);
   EXPECT_EQ(Game().AllTeams.Count(), 0);
   EXPECT_TRUE(ui.progressWindows.empty());

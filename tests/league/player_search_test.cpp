@@ -13,6 +13,7 @@
 #include "league/team.h"
 #include "league_test_support.h"
 #include "match_test_support.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ class PlayerSearchTest : public LeagueTest {
   PlayerSearchTest() {
     mine = FreshGame::NewClub("Meu");
     other = FreshGame::NewClub("Outro");
-    Add(*mine, "Jo\xE3o Pinto", Defender, 20, "POR");
+    Add(*mine, "João Pinto"_cp, Defender, 20, "POR");
     Add(*other, "Rui Costa", Midfielder, 10, "POR")->Attr.Star = 1;
-    Add(*other, "S\xE3o Tom\xE9", Forward, 21, "BRA");
+    Add(*other, "São Tomé"_cp, Forward, 21, "BRA");
     Add(*other, "Luis Silva", Goalkeeper, 9, "FRA");
     Add(*other, "Paulo Sousa", Midfielder, 35, "POR");
     search.Viewer = mine;
@@ -60,19 +61,19 @@ TEST_F(PlayerSearchTest, EveryFilterSetMustHold) {
   } cases[] = {
       {"no filter",
        [](TPlayerSearch&) {},
-       {"Paulo Sousa", "Luis Silva", "S\xE3o Tom\xE9", "Rui Costa", "Jo\xE3o Pinto"}},
+       {"Paulo Sousa", "Luis Silva", "São Tomé"_cp, "Rui Costa", "João Pinto"_cp}},
       {"goalkeepers", [](TPlayerSearch& s) { s.Position = Goalkeeper; }, {"Luis Silva"}},
-      {"Brazilians", [](TPlayerSearch& s) { s.Country = "BRA"; }, {"S\xE3o Tom\xE9"}},
+      {"Brazilians", [](TPlayerSearch& s) { s.Country = "BRA"; }, {"São Tomé"_cp}},
       {"an accented part of the name in upper case",
-       [](TPlayerSearch& s) { s.Name = "\xC3O"; },
-       {"S\xE3o Tom\xE9", "Jo\xE3o Pinto"}},
+       [](TPlayerSearch& s) { s.Name = "ÃO"_cp; },
+       {"São Tomé"_cp, "João Pinto"_cp}},
       {"the star mark", [](TPlayerSearch& s) { s.Name = "*"; }, {"Rui Costa"}},
       {"skill 10 to 20, bounds included",
        [](TPlayerSearch& s) { s.SkillItem = 2; },
-       {"Rui Costa", "Jo\xE3o Pinto"}},
+       {"Rui Costa", "João Pinto"_cp}},
       {"not my club",
        [](TPlayerSearch& s) { s.NotMyTeam = true; },
-       {"Paulo Sousa", "Luis Silva", "S\xE3o Tom\xE9", "Rui Costa"}},
+       {"Paulo Sousa", "Luis Silva", "São Tomé"_cp, "Rui Costa"}},
       {"Portuguese midfielders of skill 40 to 50",
        [](TPlayerSearch& s) {
          s.Position = Midfielder;

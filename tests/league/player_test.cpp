@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 using namespace std::string_literals;
 
@@ -24,21 +25,21 @@ TEST_F(PlayerTest, TraitsComeFromTheBytesOfTheDisplayedName) {
       {"", Defender, 0, 1, 1, 0, 0},
       {"dddddddddd", Goalkeeper, 0, 0, 1, 10, 0},  // codes summing to 1000
       {"dddddddddd", Defender, 0, 2, 1, 10, 0},
-      {"Jo\xE3o", Forward, 0, 1, 4, 6, 0},
-      {"M\xFCller", Forward, 0, 3, 1, 1, 0},
-      {"\xD1o\xF1o", Defender, 0, 3, 3, 1, 0},
+      {"João"_cp, Forward, 0, 1, 4, 6, 0},
+      {"Müller"_cp, Forward, 0, 3, 1, 1, 0},
+      {"Ñoño"_cp, Defender, 0, 3, 3, 1, 0},
       // The star's "*" from the file takes part in the sum.
-      {"Z\xE9", Midfielder, 0, 0, 4, 4, 0},
-      {"Z\xE9", Midfielder, 1, 3, 6, 2, 0},
+      {"Zé"_cp, Midfielder, 0, 0, 4, 4, 0},
+      {"Zé"_cp, Midfielder, 1, 3, 6, 2, 0},
       // A 20-character name shows no star, so the file's star changes nothing.
       {std::string(20, 'A'), Midfielder, 0, 3, 1, 2, 0},
       {std::string(20, 'A'), Midfielder, 1, 3, 1, 2, 0},
       // Penalty ability 9 makes a star of an attacker only.
-      {"S\xE1", Forward, 0, 1, 9, 0, 1},
-      {"S\xE1", Midfielder, 0, 1, 9, 0, 1},
-      {"S\xE1", Goalkeeper, 0, 1, 9, 0, 0},
-      {"S\xE1", Goalkeeper, 1, 0, 1, 9, 0},
-      {"S\xE1", Defender, 0, 3, 9, 0, 0},
+      {"Sá"_cp, Forward, 0, 1, 9, 0, 1},
+      {"Sá"_cp, Midfielder, 0, 1, 9, 0, 1},
+      {"Sá"_cp, Goalkeeper, 0, 1, 9, 0, 0},
+      {"Sá"_cp, Goalkeeper, 1, 0, 1, 9, 0},
+      {"Sá"_cp, Defender, 0, 3, 9, 0, 0},
   };
   for (const Case& k : cases) {
     TPlayer player;
@@ -135,7 +136,7 @@ TEST_F(PlayerTest, TeamIsTheClubWhoseSquadHoldsHim) {
 
 TEST_F(PlayerTest, PlayerRecordReadsBackAndRefusesDamagedValues) {
   TPlayer player;
-  player.Attr.SetName("Jo\xE3o Pinto");
+  player.Attr.SetName("João Pinto"_cp);
   player.Attr.Position = Forward;
   player.Attr.Country = "BRA";
   player.Skill = 42;
@@ -158,7 +159,7 @@ TEST_F(PlayerTest, PlayerRecordReadsBackAndRefusesDamagedValues) {
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(loaded->Id, player.Id);
   EXPECT_EQ(Game().NextId, nextId);
-  EXPECT_EQ(loaded->Attr.PlainName(), "Jo\xE3o Pinto");
+  EXPECT_EQ(loaded->Attr.PlainName(), "João Pinto"_cp);
   EXPECT_EQ(Written([loaded](BinaryFile& out) { loaded->SaveToFile(out); }), saved);
   ExpectEveryCutFails(saved, [](BinaryFile& cut) { TPlayer::LoadFromFile(cut); });
 

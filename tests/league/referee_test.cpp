@@ -10,6 +10,7 @@
 #include "league/fresh_game.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 
 namespace {
@@ -27,11 +28,11 @@ class RefereeFile : public ::testing::Test {
 
 TEST_F(RefereeFile, ReadsCodeAndNameOfEveryEntry) {
   const std::string longName(45, 'x');
-  WriteRefereeFile({"Referee", "POR Jo\xE3o Pinto", "ES", "", "FRA " + longName});
+  WriteRefereeFile({"Referee", "POR João Pinto"_cp, "ES", "", "FRA " + longName});
   ASSERT_TRUE(referees.LoadFromRefereeFile());
   ASSERT_EQ(referees.Count(), 3);
   EXPECT_EQ(referees.Referees(0)->Attr.Country, "POR");
-  EXPECT_EQ(referees.Referees(0)->Attr.Name, "Jo\xE3o Pinto");
+  EXPECT_EQ(referees.Referees(0)->Attr.Name, "João Pinto"_cp);
   EXPECT_EQ(referees.Referees(1)->Attr.Country, "ES");
   EXPECT_EQ(referees.Referees(1)->Attr.Name, "");
   EXPECT_EQ(referees.Referees(2)->Attr.Name, longName.substr(0, 40));
@@ -54,9 +55,9 @@ TEST_F(RefereeFile, AnUnusableFileIsToldAndAbortsTheStart) {
     std::vector<std::string> entries;  // none: no file at all
     const char* caption;
   } cases[] = {
-      {{}, "Ficheiro n\xE3o encontrado"},
-      {{"referee", "POR Pinto"}, "Ficheiro inv\xE1lido"},
-      {{"Country", "POR Pinto"}, "Ficheiro inv\xE1lido"},
+      {{}, "Ficheiro não encontrado"_cp},
+      {{"referee", "POR Pinto"}, "Ficheiro inválido"_cp},
+      {{"Country", "POR Pinto"}, "Ficheiro inválido"_cp},
   };
   for (const auto& c : cases) {
     if (!c.entries.empty()) WriteRefereeFile(c.entries);
@@ -75,13 +76,14 @@ TEST_F(RefereeFile, AnUnusableFileIsToldAndAbortsTheStart) {
   file.Commit();
   world.messages.shown.clear();
   EXPECT_FALSE(referees.LoadFromRefereeFile());
-  EXPECT_EQ(world.messages.shown.at(0).first, "Ficheiro inv\xE1lido");
+  EXPECT_EQ(world.messages.shown.at(0).first, "Ficheiro inválido"_cp);
 }
 
 TEST_F(RefereeFile, AnEntryCutShortIsAFileError) {
   WriteRefereeFile({"Referee", "POR Pinto"});
   BinaryFile file = BinaryFile::OpenRead(world.folder / "referee.txe");
   std::vector<std::uint8_t> bytes = file.Bytes();
+  ASSERT_FALSE(bytes.empty());
   bytes.pop_back();
   BinaryFile cut = BinaryFile::CreateWrite(world.folder / "referee.txe");
   cut.WriteBytes(bytes.data(), bytes.size());

@@ -1,4 +1,5 @@
 #include "league/saved_game.h"
+#include "foundation/data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -91,7 +93,7 @@ class DefaultGameSave : public SavedGameTest {
 };
 
 TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
-  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front());
+  ASSERT_EQ(Game().QuitGame, 0) << (ui.errors.empty() ? "" : ui.errors.front().text);
   ASSERT_NE(human, nullptr);
   ASSERT_NE(humanMatch, nullptr);
   const std::vector<std::uint8_t> before = SavedBytes();
@@ -332,16 +334,16 @@ TEST_F(SmallGameSave, RefusedLoadLeavesTheRunningGame) {
 TEST_F(SmallGameSave, UnsafeNamesAreRefused) {
   TTeam* club = Game().AllTeams.Teams(0);
   const TGame match(LeagueGame, club, Game().AllTeams.Teams(1), "Jogo", 0.0L);
-  for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "Jo\xE3o"}) {
+  for (const char* name : {"", "../jogo", "Jogo1998x", "a.b", "a/b", "jogo 1", "João"_cp}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(IsValidSavedGameName(name));
+    EXPECT_FALSE(IsPlainFileName(name));
     Game().SavedGameName = name;
     EXPECT_THROW(SaveGame(*club, match), FileError);
     EXPECT_THROW(LoadSavedGame(name), FileError);
   }
   EXPECT_TRUE(ListFolder(SaveFolder(), "*").empty());
   EXPECT_TRUE(ListFolder(countries.folder.Path(), "*.t98").empty());
-  for (const char* name : {"A", "Jogo1998", "z9"}) EXPECT_TRUE(IsValidSavedGameName(name)) << name;
+  for (const char* name : {"A", "Jogo1998", "z9"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
 }
 
 TEST(SavedGameDescription, NamesTheHumanCoachesThenTheDateAndTime) {

@@ -9,6 +9,7 @@
 #include "league/coach.h"
 #include "league/fresh_game.h"
 #include "league/game.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(SortOrders, PlayerOrderGroupsPositionsThenDisplayedNames) {
   star->Attr.Star = 1;  // "Rui*" right after "Rui"
   TPlayer* plain = Player(Defender, 10, "Rui");
   TPlayer* keeper = Player(Goalkeeper, 10, "Vitor");
-  TPlayer* accented = Player(Defender, 10, "\xC1lvaro");  // after every plain letter
+  TPlayer* accented = Player(Defender, 10, "Álvaro"_cp);  // after every plain letter
   SortList(club->Squad, PlayerOrder);
   const std::vector<Handle> expected = {keeper, plain, star, accented, forward};
   EXPECT_EQ(club->Squad.Handles(), expected);
@@ -112,17 +113,11 @@ TEST_F(SortOrders, HumanGamesComeFirst) {
   onHoliday->Coach->Human = 1;
   onHoliday->Coach->OnHoliday = 1;
   TTeam* computer = FreshGame::NewClub("Alvorada");
-  TGame computers(CupGameKind, computer, club,
-                  "TA\xC7"
-                  "A",
+  TGame computers(CupGameKind, computer, club, "TAÇA"_cp,
                   1.0L);  // 1 + 1
-  TGame holiday(CupGameKind, onHoliday, club,
-                "TA\xC7"
-                "A",
+  TGame holiday(CupGameKind, onHoliday, club, "TAÇA"_cp,
                 1.0L);  // 3 + 1
-  TGame human(CupGameKind, homeOfHuman, club,
-              "TA\xC7"
-              "A",
+  TGame human(CupGameKind, homeOfHuman, club, "TAÇA"_cp,
               1.0L);  // 4 + 1
   TTorList games = ListOf({&computers, &holiday, &human});
   SortList(games, HumanGamesFirstOrder);

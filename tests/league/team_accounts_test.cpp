@@ -7,6 +7,7 @@
 #include "league/team.h"
 #include "league/three_balances.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ TEST_F(AccountsTest, BalanceSheetRows) {
   };
   const Case cases[] = {
       {0,
-       "\x02\x78\xC9poca\t"
+       "\x02\x78Época\t"
        "\x06\x5A"
        "1998\t"
        "\x06\x5A"
        "1997\t"
        "\x06\x5A"
-       "1996\t"},
+       "1996\t"_cp},
       {1,
        "\x02\x78Receitas\t"
        "\x5A \t"
@@ -130,13 +131,13 @@ TEST_F(AccountsTest, BalanceSheetRows) {
        "-2 147 483 648\t"},
       // Wages stand before players bought.
       {6,
-       "\x78Sal\xE1rios\t"
+       "\x78Salários\t"
        "\x06\x5A"
        "-1 234 567\t"
        "\x06\x5A"
        "5\t"
        "\x06\x5A"
-       "0\t"},
+       "0\t"_cp},
       {7,
        "\x78Jogadores comprados\t"
        "\x06\x5A"
@@ -183,11 +184,11 @@ TEST_F(AccountsTest, BalanceSheetRows) {
   // A season without its block gives no cell at all.
   sheet.EarlierSeason = nullptr;
   EXPECT_EQ(sheet.DescribeEx(0, 1998),
-            "\x02\x78\xC9poca\t"
+            "\x02\x78Época\t"
             "\x06\x5A"
             "1998\t"
             "\x06\x5A"
-            "1997\t");
+            "1997\t"_cp);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(TopScorersTest, ShowsTheListAndAnswersTheChosenPlayer) {
     std::int32_t columns;
   };
   for (const Case& c : {Case{true, "Melhores marcadores de sempre", 0x10022},
-                        Case{false, "Melhores marcadores desta \xE9poca", 0x222}}) {
+                        Case{false, "Melhores marcadores desta época"_cp, 0x222}}) {
     SCOPED_TRACE(c.title);
     FreshGame game;
     ui.objectLists.clear();

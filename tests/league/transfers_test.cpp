@@ -14,6 +14,7 @@
 #include "league/player.h"
 #include "league/team.h"
 #include "league_test_support.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(TransfersTest, SaleBlockGivesTheFirstReasonThatHolds) {
     EXPECT_EQ(club->SaleBlock(*player), c.code)
         << c.goalkeepers << "+" << c.outfield << (c.sellGoalkeeper ? " goalkeeper" : "");
   }
-  EXPECT_STREQ(SaleBlockMessages[AlreadySold], "Este jogador j\xE1 esty\xE1 vendido");
+  EXPECT_STREQ(SaleBlockMessages[AlreadySold], "Este jogador já estyá vendido"_cp);
   EXPECT_STREQ(SaleBlockMessages[SaleAllowed], "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
@@ -78,7 +79,7 @@ TEST(BinaryFile, MissingFileFailsToOpen) {
     BinaryFile::OpenRead(folder / "Jo\xC3\xA3o.t98");
     FAIL() << "no FileError";
   } catch (const FileError& error) {
-    EXPECT_EQ(error.what(), "Erro ao abrir o ficheiro " + folder.Path() + "/Jo\xE3o.t98");
+    EXPECT_EQ(error.what(), "Erro ao abrir o ficheiro " + folder.Path() + "/João.t98"_cp);
   }
 }
 

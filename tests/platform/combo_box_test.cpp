@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/test_driver.h"
@@ -17,10 +18,7 @@ class CountryCombo : public testing::Test {
     combo.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
     combo.SetItemHeight(31);
     combo.SetSorted(true);
-    for (const char* name : {"Portugal", "Espanha",
-                             "Fran\xE7"
-                             "a",
-                             "Alemanha"}) {
+    for (const char* name : {"Portugal", "Espanha", "França"_cp, "Alemanha"}) {
       combo.Items().Add(name);
     }
     combo.OnChange = [this] { changes.push_back(combo.Text()); };

@@ -7,7 +7,9 @@
 
 #include "platform/button.h"
 #include "platform/caption_contrast.h"
+#include "platform/caption_rows.h"
 #include "platform/check_box.h"
+#include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/image.h"
@@ -25,8 +27,8 @@ TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
     const char* typed;
     const char* expected;
   };
-  for (const Case& c : {Case{8, TEditCharCase::ecUpperCase, false, "jo\xE3o silva", "JO\xC3O SIL"},
-                        Case{0, TEditCharCase::ecNormal, false, "Jo\xE3o", "Jo\xE3o"},
+  for (const Case& c : {Case{8, TEditCharCase::ecUpperCase, false, "joão silva"_cp, "JOÃO SIL"_cp},
+                        Case{0, TEditCharCase::ecNormal, false, "João"_cp, "João"_cp},
                         Case{5, TEditCharCase::ecNormal, true, "abc", "ab"}}) {
     SCOPED_TRACE(c.typed);
     Form form("selectGameDlg");
@@ -44,6 +46,36 @@ TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
     EXPECT_EQ(changes > 0, !c.readOnly);
     form.Close();
   }
+}
+
+// A caption/value row: the caption up to the value's column (less the gap),
+// the value to the right edge; a value label keeps that width whatever its
+// text, and takes the layout's look.
+TEST(CaptionRowLayout, PlacesCaptionAndValueInTheirColumns) {
+  Form form("loanDlg");
+  Label caption(form, "labelLoan");
+  Label value(form, "textLoan");
+  Edit entry(form, "textHumanOffer");
+  constexpr CaptionRowLayout kRows{.left = 8,
+                                   .valueLeft = 158,
+                                   .right = 300,
+                                   .height = 20,
+                                   .gap = 10,
+                                   .boldValues = true,
+                                   .valueAlignment = TAlignment::taRightJustify};
+  kRows.Place(30, caption, "Capital em dívida"_cp, value);
+  value.SetCaption("um texto muito mais comprido do que a coluna de valores");
+  EXPECT_EQ(caption.Caption(), "Capital em dívida"_cp);
+  EXPECT_EQ((std::vector<int>{caption.Left(), caption.Top(), caption.Width(), caption.Height()}),
+            (std::vector<int>{8, 30, 140, 20}));
+  EXPECT_EQ((std::vector<int>{value.Left(), value.Top(), value.Width(), value.Height()}),
+            (std::vector<int>{158, 30, 142, 20}));
+  EXPECT_FALSE(value.AutoSize());
+  EXPECT_TRUE(value.Font().Bold());
+  EXPECT_EQ(value.Alignment(), TAlignment::taRightJustify);
+  kRows.Place(60, caption, entry);
+  EXPECT_EQ((std::vector<int>{entry.Left(), entry.Top(), entry.Width(), entry.Height()}),
+            (std::vector<int>{158, 60, 142, 20}));
 }
 
 TEST(Keys, FormSeesVirtualKeysFirstAndEnterAndEscapePressTheirButtons) {
@@ -126,7 +158,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   title.SetBounds(10, 8, 0, 0);
   title.Font() = TFont("Arial", 20, true);
   title.Font().SetColor(clNavy);
-  title.SetCaption("Torvalo 98 \x96 S\xE9rie");
+  title.SetCaption("Torvalo 98 – Série"_cp);
   Edit edit(form, "textGameName2");
   edit.SetBounds(10, 44, 120, 22);
   edit.SetText("ALVORADA");
@@ -137,14 +169,10 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
   spin.SetValue(900);  // beyond the maximum: kept to it
   GroupBox group(form, "groupBoxSubstitution");
   group.SetBounds(10, 76, 200, 80);
-  group.SetCaption(
-      "Substitui\xE7\xF5"
-      "es");
+  group.SetCaption("Substituições"_cp);
   RadioButton first(group, "RadioNewGame");
   first.SetBounds(10, 20, 180, 20);
-  first.SetCaption(
-      "Quero come\xE7"
-      "ar um jogo");
+  first.SetCaption("Quero começar um jogo"_cp);
   first.SetChecked(true);
   CheckBox box(group, "checkSound");
   box.SetBounds(10, 48, 180, 20);
@@ -198,7 +226,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
 TEST(Controls, DisabledControlsShowTheirTextFaded) {
   Form form("selectGameDlg");
   form.SetClientWidth(400);
-  form.SetClientHeight(260);
+  form.SetClientHeight(300);
   form.SetColor(clGreen);
   form.Font() = TFont("Arial", 13, true);
   form.Font().SetColor(clYellow);
@@ -213,6 +241,8 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
   edit.Font().SetColor(clBlack);
   Button button(form, "constructBtn");
   button.SetCaption("Construir");
+  SpeedButton toggle(form, "SpeedButtonObserved");
+  toggle.SetCaption("Observado");
   Panel panel(form, "PanelPlayer");
   panel.SetCaption("Painel");
   panel.Font().SetColor(clNavy);
@@ -224,7 +254,8 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
   };
   const Case cases[] = {{&label, Rect(0, 0, 200, 18)},  {&radio, Rect(20, 0, 200, 20)},
                         {&box, Rect(20, 0, 200, 20)},   {&edit, Rect(4, 4, 116, 20)},
-                        {&button, Rect(4, 4, 116, 21)}, {&panel, Rect(4, 4, 116, 36)}};
+                        {&button, Rect(4, 4, 116, 21)}, {&toggle, Rect(4, 4, 116, 21)},
+                        {&panel, Rect(4, 4, 116, 36)}};
   int top = 8;
   for (const Case& c : cases) {
     c.control->SetBounds(10, top, c.control == &label ? 200 : 180, c.control == &panel ? 40 : 25);

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -122,7 +123,7 @@ TEST(Files, ReadersRefuseFilesAboveTheirLimitUnread) {
   TempFolder folder;
   const std::string huge = folder / "huge.tvt";
   MakeHugeFile(huge, off_t{3} << 30);
-  const std::string tooLarge = "Tamanho inv\xE1lido do ficheiro " + huge;
+  const std::string tooLarge = "Tamanho inválido do ficheiro "_cp + huge;
   for (const auto& read : {std::function<void()>([&] { ReadWholeFile(huge, 1 << 20); }),
                            std::function<void()>([&] { ReadFileHead(huge, 10, 1 << 20); })}) {
     try {

@@ -43,6 +43,24 @@ TEST(Form, GeometryOfFramesPositionsAndStates) {
   }
 }
 
+// A dialog frame is fixed and centred, keeps the client area asked for and
+// shows the close box only when asked.
+TEST(Form, DialogFrame) {
+  for (const TBorderIcons icons : {TBorderIcons{0}, biSystemMenu}) {
+    Form form("askMoreSalaryDlg");
+    form.SetDialogFrame(320, 170, icons);
+    form.Show();
+    EXPECT_EQ(form.BorderStyle(), TBorderStyle::bsDialog);
+    EXPECT_EQ(form.BorderIcons(), icons);
+    EXPECT_EQ(form.HasCloseBox(), icons == biSystemMenu);
+    EXPECT_EQ(form.ClientWidth(), 320);
+    EXPECT_EQ(form.ClientHeight(), 170);
+    EXPECT_EQ(form.Left(), (ScreenWidth() - form.Width()) / 2);
+    EXPECT_EQ(form.Top(), (ScreenHeight() - form.Height()) / 2);
+    form.Close();
+  }
+}
+
 TEST(System, FixedScreenAndBeepThatObeysTheSoundFlag) {
   EXPECT_EQ(ScreenWidth(), 1024);
   EXPECT_EQ(ScreenHeight(), 768);

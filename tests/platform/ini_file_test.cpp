@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +117,9 @@ TEST_F(IniFileTest, ALineBreakInAValueCannotAddKeysOrSections) {
 
 TEST_F(IniFileTest, Windows1252InMemoryAndUtf8OnDisk) {
   IniFile ini(path_);
-  ini.WriteString("Options", "currency", "Escudo Portugu\xEAs");
+  ini.WriteString("Options", "currency", "Escudo Português"_cp);
   EXPECT_EQ(Contents(), "[Options]\ncurrency=Escudo Portugu\xC3\xAAs\n");
-  EXPECT_EQ(ini.ReadString("Options", "currency", ""), "Escudo Portugu\xEAs");
+  EXPECT_EQ(ini.ReadString("Options", "currency", ""), "Escudo Português"_cp);
 }
 
 TEST_F(IniFileTest, WriteCreatesTheFolderAndFailsLoudly) {

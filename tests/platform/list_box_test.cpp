@@ -1,4 +1,5 @@
 #include "platform/list_box.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -150,12 +151,12 @@ TEST_F(DrawnList, TheSelectionFollowsItsItemAndSortedListsKeepTheirOrder) {
   EXPECT_EQ(list.ItemIndex(), -1);
 
   list.SetSorted(true);
-  for (const char* text : {"Seixal", "bairrada", "\xC1gueda", "Acad\xE9mica", "Braga"}) {
+  for (const char* text : {"Seixal", "bairrada", "Águeda"_cp, "Académica"_cp, "Braga"}) {
     list.Items().Add(text);
   }
   list.SetItemIndex(list.Items().IndexOf("Braga"));
   list.Items().Add("Amora");  // sorts before the selection, which follows
-  EXPECT_EQ(list.Items().Texts(), (std::vector<std::string>{"Acad\xE9mica", "\xC1gueda", "Amora",
+  EXPECT_EQ(list.Items().Texts(), (std::vector<std::string>{"Académica"_cp, "Águeda"_cp, "Amora",
                                                             "bairrada", "Braga", "Seixal"}));
   EXPECT_EQ(list.Items()[list.ItemIndex()], "Braga");
 }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/caption_contrast.h"
+#include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/keys.h"
@@ -114,5 +119,37 @@ TEST(MainMenu, DisabledMenuIsGrey) {
   const int shown = Contrast(shot, Rect(0, 0, 55, bar));
   EXPECT_GE(shown, kLegibleContrast);
   EXPECT_LT(Contrast(shot, Rect(60, 0, 110, bar)), shown * 3 / 4);
+  form.Close();
+}
+
+// A separator is a line across its menu, with nothing written on it.
+TEST(MainMenu, ASeparatorShowsNoText) {
+  Form form("prepareGameDlg");
+  form.SetClientWidth(300);
+  form.SetClientHeight(100);
+  MainMenu menu(form, "MainMenu1");
+  MenuItem player(menu, "Jogador1");
+  MenuItem sell(player, "Vender1");
+  MenuItem separator(player, "N2");
+  MenuItem bought(player, "EquipaAquisicoes1");
+  player.SetCaption("&Jogador");
+  sell.SetCaption("Vender");
+  separator.SetCaption("-");
+  bought.SetCaption("Aquisições..."_cp);
+  form.Show();
+  auto* bar = form.Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* items = bar->actions().at(0)->menu();
+  ASSERT_NE(items, nullptr);
+  items->adjustSize();
+  const QImage shot = items->grab().toImage();
+  QAction* line = items->actions().at(1);
+  ASSERT_TRUE(line->isSeparator());
+  const QRect where = items->actionGeometry(line);
+  int dark = 0;
+  for (int y = where.top(); y <= where.bottom(); ++y)
+    for (int x = where.left(); x <= where.right(); ++x)
+      dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+  EXPECT_EQ(dark, 0) << "text written on the separator";
   form.Close();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/color_grid.h"
 #include "platform/combo_box.h"
+#include "platform/cp1252.h"
 #include "platform/form.h"
 #include "platform/gauge.h"
 #include "platform/label.h"
@@ -61,10 +62,7 @@ TEST(Notebook, TheTabSetSwitchesPagesAndTheTabbedNotebookItsOwn) {
   Form form("prepareGameDlg");
   Notebook notebook(form, "Notebook");
   TabSet tabs(form, "TabSet");
-  for (const char* page : {"Jogo", "Jogador",
-                           "Finan\xE7"
-                           "as"})
-    notebook.AddPage(page, page);
+  for (const char* page : {"Jogo", "Jogador", "Finanças"_cp}) notebook.AddPage(page, page);
   Label money(notebook.Page(2), "textMoney");
   for (int i = 0; i < notebook.PageCount() - 1; ++i) tabs.Tabs().Add(notebook.Page(i).Caption());
   tabs.OnClick = [&] { notebook.SetPageIndex(tabs.TabIndex()); };
@@ -75,9 +73,7 @@ TEST(Notebook, TheTabSetSwitchesPagesAndTheTabbedNotebookItsOwn) {
   EXPECT_EQ(notebook.PageIndex(), 1);
   EXPECT_TRUE(notebook.Page(1).Showing());
   EXPECT_FALSE(notebook.Page(0).Showing());
-  notebook.SetActivePage(
-      "Finan\xE7"
-      "as");  // a page without a tab
+  notebook.SetActivePage("Finanças"_cp);  // a page without a tab
   EXPECT_TRUE(money.Showing());
   EXPECT_EQ(tabs.TabIndex(), 1);  // the tabs are the caller's to set
 
@@ -159,10 +155,7 @@ TEST(RichControls, ScreenshotOfAWindowWithEveryKind) {
   tabs.SetBounds(8, 162, 200, 22);
   tabs.SetColor(clGreen);
   tabs.Font().SetColor(clWhite);
-  for (const char* tab : {"Jogo", "Jogador",
-                          "Finan\xE7"
-                          "as"})
-    tabs.Tabs().Add(tab);
+  for (const char* tab : {"Jogo", "Jogador", "Finanças"_cp}) tabs.Tabs().Add(tab);
   tabs.SetTabIndex(1);
 
   form.Show();

@@ -7,6 +7,9 @@
 
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/cp1252.h"
+#include "platform/error_message.h"
+#include "platform/event.h"
 #include "platform/file_error.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -52,6 +55,42 @@ TEST(Trampoline, ThrownErrorEndsTheCommandWithTheErrorBoxAndTheLoopGoesOn) {
     EXPECT_FALSE(finished) << "the command ends at the error";
     EXPECT_EQ(boxes, std::vector<std::string>{"TORVALO|" + c.text});
   }
+}
+
+// Every error reaches the person the same way: its caption, the stop icon,
+// its text closed by a full stop; a registered sink takes it instead.
+TEST(ErrorBox, EveryErrorEndsWithAFullStopUnderItsCaption) {
+  const struct {
+    ErrorMessage error;
+    std::string shown;
+  } cases[] = {
+      {ErrorMessage::Program("Não há árbitros suficientes (referee.txe)"_cp),
+       "Erro|Não há árbitros suficientes (referee.txe)."_cp},
+      {ErrorMessage::RunTime(std::vector<std::string>{"Erro de leitura no ficheiro A.tvt",
+                                                      "Erro de leitura no ficheiro B.tvt"}),
+       "TORVALO|Erro de leitura no ficheiro A.tvt.\nErro de leitura no ficheiro B.tvt."},
+      {ErrorMessage{"Ficheiro inválido"_cp, "plop.txe"}, "Ficheiro inválido|plop.txe."_cp},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> boxes;
+    ScopedModalHandler driver([&](Form& box) {
+      boxes.push_back(box.Caption() + "|" + box.Find<Label>("Message").Caption());
+      box.Find<Button>("OKBtn").Click();
+    });
+    ShowError(c.error);
+    EXPECT_EQ(boxes, std::vector<std::string>{c.shown});
+  }
+
+  struct Recorder : ErrorSink {
+    void Show(const ErrorMessage& error) override { errors.push_back(error); }
+    std::vector<ErrorMessage> errors;
+  } recorder;
+  SetErrorSink(&recorder);
+  ScopedModalHandler noBox([](Form& box) { ADD_FAILURE() << "a box: " << box.Name(); });
+  EXPECT_FALSE(RunHandler([] { throw FileError("Erro de leitura no ficheiro A.tvt"); }));
+  SetErrorSink(nullptr);
+  EXPECT_EQ(recorder.errors, std::vector<ErrorMessage>{ErrorMessage::RunTime(
+                                 std::string("Erro de leitura no ficheiro A.tvt"))});
 }
 
 TEST(MessageBox, AnswersTheButtonPressedAndAQuestionNeedsAnAnswer) {
@@ -104,7 +143,7 @@ TEST(MessageBox, AnswersTheButtonPressedAndAQuestionNeedsAnAnswer) {
       EXPECT_EQ(step, c.buttons == MessageButtons::YesNo ? 3 : 1);
     }
     if (c.buttons == MessageButtons::YesNo) {
-      EXPECT_EQ(captions, "Sim;N\xE3o;");
+      EXPECT_EQ(captions, "Sim;Não;"_cp);
     }
     if (c.buttons == MessageButtons::OkCancel) {
       EXPECT_EQ(captions, "OK;Cancelar;");

@@ -1,4 +1,5 @@
 #include "screens/classification_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(ClassificationDlgTest, AutomaticTableIsSortedAndClosesAfterTenSeconds) {
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TclassificationDlg&>(form);
     opened = Clock::Now();
-    EXPECT_EQ(dlg.Caption(), "Classifica\xE7\xE3o - 14\xAA jornada");
+    EXPECT_EQ(dlg.Caption(), "Classificação - 14ª jornada"_cp);
     EXPECT_EQ(dlg.Color(), clGreen);
     for (int d = 0; d < TclassificationDlg::kDivisions; ++d) {
       EXPECT_EQ(Leader(d)->Attr.ShortName.str(), "Clube " + std::to_string(d + 1) + "-8");
@@ -96,7 +97,7 @@ TEST_F(ClassificationDlgTest, TableWithoutAutoCloseWaitsForAClick) {
   Checkpoints checks;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TclassificationDlg&>(form);
-    EXPECT_EQ(dlg.Caption(), "Classifica\xE7\xE3o");
+    EXPECT_EQ(dlg.Caption(), "Classificação"_cp);
     EXPECT_FALSE(dlg.Timer1.Enabled());
     checks.At(60000, [&] {
       EXPECT_TRUE(dlg.Showing());

@@ -10,6 +10,7 @@
 #include "league/referee.h"
 #include "league/three_balances.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/test_driver.h"
 #include "screens/balance_dlg.h"
 #include "screens/club_ui.h"
@@ -37,12 +38,8 @@ class ClubWindowsTest : public MatchTest {
     SetGameUi(&clubUi);
     Game().CurrentCurrency = CurrencyTable[1];
     InflationLevel = 2.0L;
-    club = Club(
-        "Le\xF5"
-        "es");
-    club->Attr.LongName =
-        "Clube dos Le\xF5"
-        "es";
+    club = Club("Leões"_cp);
+    club->Attr.LongName = "Clube dos Leões"_cp;
     club->Attr.ForeColor = static_cast<std::int32_t>(clWhite);
     club->Attr.BackColor = static_cast<std::int32_t>(clNavy);
   }
@@ -67,9 +64,7 @@ bool ColourNear(const Picture& picture, int x, int y, TColor colour) {
 }
 
 TEST_F(ClubWindowsTest, RefereeAidTiltsTheBeamTowardsTheFavouredClub) {
-  TTeam* away = Club(
-      "Drag\xF5"
-      "es");
+  TTeam* away = Club("Dragões"_cp);
   TGame* game = Match(club, away);
   TReferee referee("Jorge Carvalhal", "POR");
   struct Case {
@@ -77,9 +72,9 @@ TEST_F(ClubWindowsTest, RefereeAidTiltsTheBeamTowardsTheFavouredClub) {
     TReferee* referee;
     std::string caption;
   } cases[] = {
-      {8, 8, nullptr, "Tend\xEAncia do \xC1rbitro"},
+      {8, 8, nullptr, "Tendência do Árbitro"_cp},
       {15, 2, &referee, "Jorge Carvalhal"},
-      {2, 15, nullptr, "Tend\xEAncia do \xC1rbitro"},
+      {2, 15, nullptr, "Tendência do Árbitro"_cp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.home - c.away);
@@ -89,9 +84,7 @@ TEST_F(ClubWindowsTest, RefereeAidTiltsTheBeamTowardsTheFavouredClub) {
     ScopedModalHandler handler([&](Form& form) {
       auto& dlg = dynamic_cast<TRefereeAidDlg&>(form);
       EXPECT_EQ(dlg.Caption(), c.caption);
-      EXPECT_EQ(dlg.textHomeTeam.Caption(),
-                "Le\xF5"
-                "es");
+      EXPECT_EQ(dlg.textHomeTeam.Caption(), "Leões"_cp);
       EXPECT_EQ(dlg.textHomeTeam.Color(), clNavy);
       EXPECT_EQ(dlg.gaugeHomeAid.Progress(), c.home);
       EXPECT_EQ(dlg.gaugeAwayAid.Progress(), c.away);
@@ -178,7 +171,7 @@ TEST_F(ClubWindowsTest, BuildingTheSixthStandPaysTheFirstTierThenShowsTheSecond)
     dlg.constructBtn.Click();
     EXPECT_EQ(dlg.textCapacity.Caption(), "30000 lugares");
     EXPECT_EQ(dlg.labelBenchPrice.Caption(),
-              "Pre\xE7o de uma bancada com\n5000 lugares: " + MoneyToWords(tier2));
+              "Preço de uma bancada com\n5000 lugares: "_cp + MoneyToWords(tier2));
     EXPECT_TRUE(dlg.labelWarning.Visible());
     EXPECT_TRUE(dlg.constructBtn.Enabled());
     SaveTestScreenshot(dlg, "stadium_built");
@@ -291,9 +284,7 @@ TEST_F(ClubWindowsTest, BalanceShowsFourteenRowsInTheClubColours) {
   balances.LastSeason = &club->LastSeasonAccounts;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TbalanceDlg&>(form);
-    EXPECT_EQ(dlg.Caption(),
-              "Clube dos Le\xF5"
-              "es");
+    EXPECT_EQ(dlg.Caption(), "Clube dos Leões"_cp);
     EXPECT_EQ(dlg.Color(), clNavy);
     EXPECT_EQ(dlg.ListBoxBalance.Font().Color(), clWhite);
     EXPECT_EQ(dlg.ListBoxBalance.Items().Count(), TThreeBalances::kRows);

@@ -15,6 +15,7 @@
 #include "foundation/window_test_support.h"
 #include "league/game_driver.h"
 #include "league/league_test_support.h"
+#include "platform/cp1252.h"
 #include "platform/event.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
@@ -66,7 +67,7 @@ void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.name; }
 class GameFiles : public LeagueTest, public testing::WithParamInterface<DamagedFileCase> {
  protected:
   GameFiles() {
-    SetMessageSink(nullptr);  // the person sees the real message boxes
+    SetErrorSink(nullptr);  // the person sees the real message boxes
     SetGameUi(&startUi);
     MakeFolder(Data("EQUIPAS"));
     MakeFolder(Data("JOGOS"));
@@ -237,7 +238,7 @@ const DamagedFileCase kCases[] = {
        AtomicWriteFile(files.Data("country.txe"), bytes);
        return files.Data("country.txe");
      },
-     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inv\xE1lido"),
+     {answer::Told([] { return std::string("country.txe."); }, "Ficheiro inválido"_cp),
       answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(Countries->Count(), 1) << "PORTUGAL alone"; }},
     {"TeamFilesTheGameRefusesAreToldAndNotCounted",
@@ -248,7 +249,7 @@ const DamagedFileCase kCases[] = {
        WriteDamagedTeam(files, "POS", [](auto& bytes) { bytes[bytes.size() - 12] = 7; });
        WriteDamagedTeam(files, "LVL", [](auto& bytes) { bytes[LevelOffset("LVL")] = 0; });
        WriteDamagedTeam(files, "CUT", [](auto& bytes) { bytes.resize(bytes.size() - 5); });
-       const std::string junk = "isto n\xE3o \xE9 uma equipa\n";
+       const std::string junk = "isto não é uma equipa\n"_cp;
        AtomicWriteFile(files.Team("JUNK"), std::vector<std::uint8_t>(junk.begin(), junk.end()));
        MakeHugeFile(files.Team("BIG"), kThreeGigabytes);
        return files.Team("JUNK");
@@ -259,11 +260,11 @@ const DamagedFileCase kCases[] = {
             const auto team = [](const char* name) {
               return InData("EQUIPAS/" + std::string(name) + ".tvt");
             };
-            return "Tamanho inv\xE1lido do ficheiro " + team("BIG") +
+            return "Tamanho inválido do ficheiro "_cp + team("BIG") +
                    ".\nErro de leitura no ficheiro " + team("CUT") + ".\nA equipa do ficheiro " +
                    team("FEW") + " tem menos de 14 jogadores.\nErro de leitura no ficheiro " +
-                   team("JUNK") + ".\nEquipa inv\xE1lida no ficheiro " + team("LVL") +
-                   ".\nEquipa inv\xE1lida no ficheiro " + team("POS") + ".";
+                   team("JUNK") + ".\nEquipa inválida no ficheiro "_cp + team("LVL") +
+                   ".\nEquipa inválida no ficheiro "_cp + team("POS") + ".";
           },
           "", "refused_team_files"),
       ChoosePortugal(), answer::Ok("currencyDlg")},

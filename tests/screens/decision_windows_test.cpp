@@ -8,6 +8,7 @@
 #include "league/transfers.h"
 #include "match_windows_support.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/test_driver.h"
 #include "screens/ask_more_salary_dlg.h"
 #include "screens/coach_options_dlg.h"
@@ -47,7 +48,7 @@ TEST_F(DecisionWindowsTest, AuctionWaitsForTheHumanOfferAndSellsToHim) {
   Checkpoints checks;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TsellPlayerDlg&>(form);
-    EXPECT_EQ(dlg.Caption(), "Venda de jogador por leil\xE3o");
+    EXPECT_EQ(dlg.Caption(), "Venda de jogador por leilão"_cp);
     EXPECT_EQ(dlg.textTeamName.Caption(), "Vendedor");
     EXPECT_EQ(dlg.LabelSuspended.Caption(), "Suspenso por 1 jogo");
     EXPECT_EQ(dlg.labelInjured.Caption(), "Lesionado por 2 jogos");
@@ -86,7 +87,7 @@ TEST_F(DecisionWindowsTest, AuctionWithoutOffersSaysSoAndClosesItself) {
     EXPECT_TRUE(dlg.Showing());
   });
   EXPECT_FALSE(decisions.RunPlayerAuction(*seller, *player, 1000000));
-  EXPECT_EQ(sellPlayerDlg->textTransferred.Caption(), "N\xE3o houve ofertas");
+  EXPECT_EQ(sellPlayerDlg->textTransferred.Caption(), "Não houve ofertas"_cp);
   EXPECT_EQ(player->Team(), seller);
 }
 
@@ -100,19 +101,19 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
   const std::string name = player->Attr.DisplayName();
   const Case cases[] = {
       {RaiseRequest, "NoBtn", false,
-       name + " pede que lhe seja aumentado o sal\xE1rio para 7000" +
+       name + " pede que lhe seja aumentado o salário para 7000"_cp +
            Game().CurrentCurrency.Suffix +
-           ".\nSe n\xE3o aceitar o aumento, o jogador ser\xE1 posto \xE0 venda em leil\xE3o."
-           "\n\nAceita o aumento?"},
+           ".\nSe não aceitar o aumento, o jogador será posto à venda em leilão."
+           "\n\nAceita o aumento?"_cp},
       {ForcedRaise, "okBtn", true,
-       name + " pede que lhe seja aumentado o sal\xE1rio para 7000" +
+       name + " pede que lhe seja aumentado o salário para 7000"_cp +
            Game().CurrentCurrency.Suffix +
-           ".\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
+           ".\nUma vez que este jogador não pode ser vendido, tem de aceitar o aumento."_cp},
       {ContractRefused, "YesBtn", true,
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix + "!\n\n\nAceita o aumento?"},
       {ForcedContract, "okBtn", true,
        "Nem pensar! Exijo 7000" + Game().CurrentCurrency.Suffix +
-           "!\n\nUma vez que este jogador n\xE3o pode ser vendido, tem de aceitar o aumento."},
+           "!\n\nUma vez que este jogador não pode ser vendido, tem de aceitar o aumento."_cp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));

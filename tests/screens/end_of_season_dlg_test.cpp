@@ -1,4 +1,5 @@
 #include "screens/end_of_season_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -78,22 +79,20 @@ TEST_F(EndOfSeasonDlgTest, DoubleWinnerIsNamedTwiceAndEveryBestScorerIsListed) {
     // The prizes are paid before the report shows.
     EXPECT_EQ(double_->Cash, escudos.LeaguePrize + escudos.CupPrize + 2 * escudos.TopScorerPrize);
     EXPECT_EQ(other_->Cash, escudos.TopScorerPrize);
-    EXPECT_EQ(dlg.Caption(), "Fim de \xC9poca");
+    EXPECT_EQ(dlg.Caption(), "Fim de Época"_cp);
     EXPECT_EQ(dlg.textLeagueWinnerName.Caption(), "Clube Norte");
     EXPECT_EQ(dlg.textCupWinnerName.Caption(), "Clube Norte");
     EXPECT_EQ(dlg.textLeagueWinnerName.Color(), clBlue);
     EXPECT_EQ(dlg.textCupWinnerName.Font().Color(), clYellow);
-    EXPECT_EQ(dlg.textLeagueWinnerTimes.Caption(), "1\xAA vit\xF3ria no campeonato");
-    EXPECT_EQ(dlg.textLeagueWinnerCoach.Caption(), "Artur (2\xAA vit\xF3ria no campeonato)");
-    EXPECT_EQ(dlg.textCupWinnerTimes.Caption(), "3\xAA ta\xE7\x61");
-    EXPECT_EQ(dlg.textCupWinnerCoach.Caption(), "Artur (4\xAA ta\xE7\x61)");
+    EXPECT_EQ(dlg.textLeagueWinnerTimes.Caption(), "1ª vitória no campeonato"_cp);
+    EXPECT_EQ(dlg.textLeagueWinnerCoach.Caption(), "Artur (2ª vitória no campeonato)"_cp);
+    EXPECT_EQ(dlg.textCupWinnerTimes.Caption(), "3ª taça"_cp);
+    EXPECT_EQ(dlg.textCupWinnerCoach.Caption(), "Artur (4ª taça)"_cp);
     EXPECT_EQ(dlg.labelBestScorer.Caption(), "Melhor marcador (12 golos)");
     EXPECT_EQ(dlg.ListBoxBestScorers.Items().Texts(),
               (std::vector<std::string>{"Zeca*  (Norte)", "Abel  (Sul)", "Nuno  (Norte)"}));
-    EXPECT_EQ(dlg.textPrizeLeagueWinner.Caption(),
-              "3 milh\xF5"
-              "es de contos");
-    EXPECT_EQ(dlg.textPrizeCupWinner.Caption(), "um milh\xE3o de contos");
+    EXPECT_EQ(dlg.textPrizeLeagueWinner.Caption(), "3 milhões de contos"_cp);
+    EXPECT_EQ(dlg.textPrizeCupWinner.Caption(), "um milhão de contos"_cp);
     EXPECT_EQ(dlg.textPrizeBestScorer.Caption(), MoneyToWords(500000));
     SaveTestScreenshot(dlg, "end_of_season_double");
   });

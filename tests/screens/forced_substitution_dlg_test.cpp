@@ -1,4 +1,5 @@
 #include "screens/forced_substitution_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,9 @@ namespace {
 class ForcedSubstitutionDlgTest : public MatchWindowsTest {
  protected:
   ForcedSubstitutionDlgTest() {
-    home = NamedClub(
-        "Le\xF5"
-        "es",
-        clWhite, clRed);
+    home = NamedClub("Leões"_cp, clWhite, clRed);
     MakeHuman(*home);
-    game = Match(home, NamedClub("Drag\xF5"
-                                 "es",
-                                 clBlue, clWhite));
+    game = Match(home, NamedClub("Dragões"_cp, clBlue, clWhite));
   }
 
   // The injured player leaves the pitch, as the match minute has it.
@@ -72,12 +68,9 @@ TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithAnAppearance) {
   chosen->Skill = injured->Skill + 15;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TforcedSubstitutionDlg&>(form);
-    EXPECT_EQ(dlg.Caption(),
-              "Le\xF5"
-              "es");
+    EXPECT_EQ(dlg.Caption(), "Leões"_cp);
     EXPECT_EQ(dlg.Label1.Caption(),
-              "P02 (Defesa) lesionou-se e tem de ser substitu\xED"
-              "do.\rEscolha o jogador a entrar.");
+              "P02 (Defesa) lesionou-se e tem de ser substituído.\rEscolha o jogador a entrar."_cp);
     EXPECT_EQ(dlg.ListBoxOfSubstitutePlayers.Items().Count(), 5);
     dlg.ListBoxOfSubstitutePlayers.Pick(1);
     EXPECT_GE(ButtonCaptionContrast(dlg, dlg.OKBtn), kLegibleContrast)

@@ -1,4 +1,5 @@
 #include "screens/journey_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +130,12 @@ class JourneyDlgTest : public MatchTest {
 
 // Two divisions of two matches each; one club has a person as its coach.
 TEST_F(JourneyDlgTest, LeagueDayPlaysToTheEndAndClosesItself) {
-  Caption("1\xAA Divis\xE3o");
+  Caption("1ª Divisão"_cp);
   TTeam* human = Coloured("Linces", clWhite, clRed);
   MakeHuman(*human);
-  TGame* humanGame = Match(human, Coloured("Falc\xF5\x65s", clBlue, clWhite));
+  TGame* humanGame = Match(human, Coloured("Falcões"_cp, clBlue, clWhite));
   Match(Coloured("Gaivotas", clRed, clWhite), Coloured("Panteras", clBlack, clYellow));
-  Caption("2\xAA Divis\xE3o");
+  Caption("2ª Divisão"_cp);
   Match(Coloured("Relvas", clYellow, clGreen), Coloured("Vilarinho", clWhite, clNavy));
   Match(Coloured("Ribeira", clWhite, clBlack), Coloured("Serrano", clBlack, clWhite));
   std::vector<TGame*> games;
@@ -224,7 +225,7 @@ TEST_F(JourneyDlgTest, CupDayGoesToExtraTimeWithTheLevelTiesOnly) {
     SaveTestScreenshot(dlg, "journey_cup_extra_time");
   });
 
-  EXPECT_FALSE(RunMatchDay(TMatchDayClock::CupDay, "Ta\xE7\x61"));
+  EXPECT_FALSE(RunMatchDay(TMatchDayClock::CupDay, "Taça"_cp));
   ASSERT_EQ(screenUi.substitutions.size(), 1u);
   EXPECT_EQ(screenUi.substitutions[0].second->Attr.ShortName.str(), "Casa21");
   EXPECT_EQ(dlg.Day()->Minute, 126);
@@ -236,10 +237,10 @@ TEST_F(JourneyDlgTest, CupDayGoesToExtraTimeWithTheLevelTiesOnly) {
 // The person's club scores in every minute, 45 too: the half-time window
 // opens over a screen that already shows that goal.
 TEST_F(JourneyDlgTest, HalfTimeOpensOverTheMinutesGoal) {
-  Caption("1\xAA Divis\xE3o");
+  Caption("1ª Divisão"_cp);
   TTeam* human = Coloured("Linces", clWhite, clRed);
   MakeHuman(*human);
-  TTeam* visitor = Coloured("Falc\xF5\x65s", clBlue, clWhite);
+  TTeam* visitor = Coloured("Falcões"_cp, clBlue, clWhite);
   Irresistible(*human);
   Blunt(*visitor);
   Match(human, visitor);

@@ -13,6 +13,7 @@
 #include "league/league_test_support.h"
 #include "league/saved_game.h"
 #include "platform/binary_file.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -135,9 +136,8 @@ TEST_F(NewGameDlgsTest, NewGameNameMustMakeAFileAndSparesAnExistingGame) {
                       {"MessageBox", [](Form& box) { box.Find<Button>("YesBtn").Click(); }}});
   std::string name;
   EXPECT_FALSE(windows.RunSelectGame(name));
-  EXPECT_EQ(
-      question,
-      "J\xE1 existe um jogo gravado com o nome LIGA.\nDeseja substitu\xED-lo pelo novo jogo?");
+  EXPECT_EQ(question,
+            "Já existe um jogo gravado com o nome LIGA.\nDeseja substituí-lo pelo novo jogo?"_cp);
   EXPECT_EQ(name, "LIGA");
   EXPECT_FALSE(StartAborted);
   EXPECT_EQ(ReadSavedGameDescription("LIGA").value_or(""), "Ana") << "the saved game was wiped";
@@ -170,7 +170,7 @@ TEST_F(NewGameDlgsTest, CountriesEnableOkFrom34TeamsAndTrimAbove128) {
     EXPECT_EQ(dlg.textSelectedCountries.Caption(), "2");
     dlg.selectAllBtn.Click();
     EXPECT_EQ(dlg.textSelectedTeams.Caption(), "134");
-    EXPECT_NE(dlg.labelWarning.Caption().find("s\xF3 comporta 128 equipas"), std::string::npos);
+    EXPECT_NE(dlg.labelWarning.Caption().find("só comporta 128 equipas"_cp), std::string::npos);
     SaveTestScreenshot(dlg, "select_countries_all");
     dlg.OKBtn.Click();
   });
@@ -228,7 +228,7 @@ TEST_F(NewGameDlgsTest, CountriesOkReseedsUnlessTheRunIsSeeded) {
 TEST_F(NewGameDlgsTest, TooFewTeamsLeaveOnlyCancel) {
   WriteTeams("POR", 20);
   auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
-    EXPECT_EQ(dlg.labelWarning.Caption().rfind("S\xE3o necess\xE1rias 34 equipas", 0), 0u);
+    EXPECT_EQ(dlg.labelWarning.Caption().rfind("São necessárias 34 equipas"_cp, 0), 0u);
     dlg.selectAllBtn.Click();
     EXPECT_FALSE(dlg.OKBtn.Enabled());
     dlg.CancelBtn.Click();

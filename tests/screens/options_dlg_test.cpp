@@ -1,4 +1,5 @@
 #include "screens/options_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,9 @@ TEST_F(OptionsDlgTest, CancelKeepsEveryOptionOKStoresTheChoices) {
     SCOPED_TRACE(accept ? "OK" : "Cancelar");
     Run([&](TOptionsDlg& dlg) {
       EXPECT_EQ(dlg.comboViewGetTeams.Text(), "Quando houver humanos");
-      EXPECT_EQ(dlg.comboGameTimeProfile.Text(), "Ultrass\xF3nico");
+      EXPECT_EQ(dlg.comboGameTimeProfile.Text(), "Ultrassónico"_cp);
       EXPECT_EQ(dlg.comboSaveGameWhen.Text(), "De 3 em 3 jornadas");
-      EXPECT_EQ(dlg.comboViewComputerPenalties.Text(), "N\xE3o");
+      EXPECT_EQ(dlg.comboViewComputerPenalties.Text(), "Não"_cp);
       EXPECT_EQ(dlg.comboHalfTimeSubstitutions.Text(), "Sim");
       EXPECT_EQ(dlg.ComboViewPsichologicalLashes.Text(), "Todas");
       EXPECT_EQ(dlg.ComboSound.Text(), "Sim");
@@ -152,8 +153,8 @@ TEST_F(OptionsDlgTest, TheControlPageListsRefereesAndClubsWithLoansOrInDebt) {
   });
   ASSERT_EQ(ui.objectLists.size(), 4u);
   const ScriptedUi::ObjectList expected[] = {
-      {"\xC1rbitros", 0, 0, 2, 2},
-      {"Equipas com empr\xE9stimos", 18, 0, 0, 1},
+      {"Árbitros"_cp, 0, 0, 2, 2},
+      {"Equipas com empréstimos"_cp, 18, 0, 0, 1},
       {"Equipas endividadas", 34, 0, 0, 1},
       {"Equipas endividadas", 34, 0, 0, 0},
   };

@@ -11,6 +11,7 @@
 #include "match_windows_support.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/test_driver.h"
 
 namespace {
@@ -28,9 +29,8 @@ TEST(CupPenaltyTest, DescribesBothHalvesOfThePair) {
             "\x04\x82 \t\x02\x64 \t");
   pair.HomeKicker = kicker;
   pair.HomeOutcome = PenaltyHitBar;
-  EXPECT_EQ(pair.Describe(0),
-            "\x04\x82Rui\t\x02\x64\xC0 barra\t\x1E \t"
-            "\x04\x82 \t\x02\x64 \t");
+  EXPECT_EQ(pair.Describe(0), "\x04\x82Rui\t\x02\x64" + std::string("À barra"_cp) +
+                                  "\t\x1E \t\x04\x82 \t\x02\x64 \t");
 }
 
 // Each kick a tick of Timer1; the window closes three seconds after the

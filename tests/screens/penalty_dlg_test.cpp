@@ -1,4 +1,5 @@
 #include "screens/penalty_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,10 @@ namespace {
 class PenaltyDlgTest : public MatchWindowsTest {
  protected:
   PenaltyDlgTest() {
-    human = NamedClub(
-        "Le\xF5"
-        "es",
-        clWhite, clRed);
+    human = NamedClub("Leões"_cp, clWhite, clRed);
     MakeHuman(*human);
     human->Coach->Attr.Name = "Artur";
-    computer = NamedClub(
-        "Drag\xF5"
-        "es",
-        clBlue, clWhite);
+    computer = NamedClub("Dragões"_cp, clBlue, clWhite);
     Match(human, computer);
   }
 
@@ -39,9 +34,7 @@ TEST_F(PenaltyDlgTest, PersonChoosesTheTakerAndTheWindowClosesItself) {
   Checkpoints checks;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TpenaltyDlg&>(form);
-    EXPECT_EQ(dlg.Caption(),
-              "Le\xF5"
-              "es");
+    EXPECT_EQ(dlg.Caption(), "Leões"_cp);
     EXPECT_EQ(dlg.LabelChoose.Caption(), "Artur, escolha o jogador para marcar o penalti!");
     EXPECT_EQ(dlg.ListBoxOfPlayers.Items().Count(), 11);
     EXPECT_FALSE(dlg.shootBtn.Enabled());

@@ -1,4 +1,5 @@
 #include "screens/prepare_game_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +150,7 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
     EXPECT_EQ(dlg.textCoachName.Font().Color(), static_cast<TColor>(human->Attr.ForeColor));
     EXPECT_EQ(dlg.textTeamCountry.Caption(), "Portugal");
     EXPECT_TRUE(dlg.bitmapTeamCountry.Visible());
-    EXPECT_EQ(dlg.textMyDivision.Caption(),
-              "4\xAA"
-              " Divis\xE3o");
+    EXPECT_EQ(dlg.textMyDivision.Caption(), "4ª Divisão"_cp);
     EXPECT_EQ(dlg.textOpponent.Caption(), "  " + opponent->Attr.ShortName.str() + "\n  " +
                                               (atHome ? "CASA " : "FORA ") + match->Caption.str());
     EXPECT_EQ(dlg.textOpponent.Color(), static_cast<TColor>(opponent->Attr.BackColor));
@@ -230,16 +229,12 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
 
 TEST_F(PrepareGameTest, ACupMatchNamesTheOpponentsDivisionAndHidesTheLeagueRows) {
   TTeam* stranger = Game().Divisions->Divisions(0)->Teams.Teams(0);
-  match = Game().New<TGame>(CupGameKind, stranger, human,
-                            "Ta\xE7"
-                            "a - 1/16 de final",
-                            1.0L);
+  match = Game().New<TGame>(CupGameKind, stranger, human, "Taça - 1/16 de final"_cp, 1.0L);
   Game().DayGames->Add(match);
   opponent = stranger;
   Prepare([&](TprepareGameDlg& dlg) {
     EXPECT_EQ(dlg.textOpponent.Caption(), "  " + stranger->Attr.ShortName.str() +
-                                              " (1\xAA Divis\xE3o)\n  FORA " +
-                                              match->Caption.str());
+                                              " (1ª Divisão)\n  FORA "_cp + match->Caption.str());
     EXPECT_FALSE(dlg.ListBoxClassification.Visible());
     dlg.CampeonatoClassificao.Click();
     dlg.Sairsemgravar1.Click();
@@ -371,7 +366,7 @@ TEST_F(PrepareGameTest, ASaleAcceptsOnlyAPriceOfDigitsAndMarksThePlayerTried) {
         ClickRow(dlg, RowOf(*human, player), 100);
         dlg.Vender1.Click();
         ASSERT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageVender);
-        EXPECT_EQ(dlg.labelSellPrice.Caption(), "Pre\xE7o de venda\n(milhares de contos):");
+        EXPECT_EQ(dlg.labelSellPrice.Caption(), "Preço de venda\n(milhares de contos):"_cp);
         EXPECT_TRUE(dlg.textSellPrice.Focused());
         TestDriver::TypeText(dlg, "-5");
         dlg.sellBtn.Click();  // refused with a message
@@ -393,10 +388,16 @@ TEST_F(PrepareGameTest, ASaleAcceptsOnlyAPriceOfDigitsAndMarksThePlayerTried) {
         dlg.Vender1.Click();
         EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageMensagem);
         EXPECT_EQ(dlg.textMessage.Caption(),
-                  "S\xF3 pode tentar vender este jogador novamente no pr\xF3ximo jogo");
+                  "Só pode tentar vender este jogador novamente no próximo jogo"_cp);
         dlg.Sairsemgravar1.Click();
       },
-      {{"MessageBox", PressOK}});
+      {{"MessageBox", [](Form& box) {
+          EXPECT_EQ(box.Caption(), "Erro");
+          EXPECT_EQ(
+              box.Find<Label>("Message").Caption(),
+              "O preço de venda tem de ser um número inteiro entre 0 e 999999 (milhares)."_cp);
+          PressOK(box);
+        }}});
   EXPECT_EQ(prepareUi.auctions.size(), 1u);
 }
 
@@ -446,14 +447,11 @@ TEST_F(PrepareGameTest, EveryListCommandOpensItsList) {
     std::int32_t columns, flags;
   } cases[] = {
       {"Historial1", human->Attr.LongName.str(), 0, 16},
-      {"menuCalendrio", "Calend\xE1rio", 0, 4},
-      {"ltimosvencedores1",
-       "\xDAltimos vencedores do campeonato e da ta\xE7"
-       "a",
-       0, 8},
+      {"menuCalendrio", "Calendário"_cp, 0, 4},
+      {"ltimosvencedores1", "Últimos vencedores do campeonato e da taça"_cp, 0, 8},
       {"coachRanking", "Ranking de Treinadores", 0x2F, 10},
-      {"ltimastransferncias1", "\xDAltimas transfer\xEAncias", 0, 0x1C},
-      {"campeonatoMelhoresmarcadores", "Melhores marcadores desta \xE9poca", 0x222, 6},
+      {"ltimastransferncias1", "Últimas transferências"_cp, 0, 0x1C},
+      {"campeonatoMelhoresmarcadores", "Melhores marcadores desta época"_cp, 0x222, 6},
       {"Melhoresmarcadoresdesempre1", "Melhores marcadores de sempre", 0x10022, 6},
       {"treinadorHistoria", "Ana", 0, 16},
   };

@@ -1,4 +1,5 @@
 #include "screens/sorteio_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class SorteioDlgTest : public LeagueTest {
       club->Attr.BackColor = static_cast<std::int32_t>(clRed);
       Game().CupTeams.Add(club);
     }
-    Game().CupTeams.MakeGames(CupGameKind, "Ta\xE7\x61", "", ties);
+    Game().CupTeams.MakeGames(CupGameKind, "Taça"_cp, "", ties);
   }
 
   // Runs the draw; answers the virtual milliseconds it stayed open.
@@ -61,7 +62,7 @@ TEST_F(SorteioDlgTest, DrawWithoutPeopleRevealsQuicklyAndLeavesTheByes) {
   Checkpoints checks;
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TsorteioDlg&>(form);
-    EXPECT_EQ(dlg.Caption(), "Sorteio dos jogos da ta\xE7\x61");
+    EXPECT_EQ(dlg.Caption(), "Sorteio dos jogos da taça"_cp);
     EXPECT_EQ(dlg.timerNextTeam.Interval(), 400);
     EXPECT_EQ(dlg.listBoxOfCupTeams.Items().Count(), 34);
     checks.At(1000, [&dlg] {

@@ -15,6 +15,7 @@
 #include "league/match_test_support.h"
 #include "league/transfers.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/list_items.h"
 #include "platform/test_driver.h"
@@ -39,23 +40,11 @@ class SquadWindowsUi : public ScriptedUi {
   }
 };
 
-const char* const kNames[16] = {"Abel Matos",
-                                "Bruno Vaz",
-                                "Carlos Neves",
-                                "Duarte S\xE1",
-                                "Eduardo Lobo",
-                                "F\xE1"
-                                "bio Reis",
-                                "Gil Moura",
-                                "Hugo Pires",
-                                "Igor Lemos",
-                                "Jo\xE3o Baptista",
-                                "Lu\xEDs Cardoso",
-                                "M\xE1rio Teles",
-                                "Nuno Faria",
-                                "\xD3scar Leal",
-                                "Paulo Brito",
-                                "Rui Valente"};
+const char* const kNames[16] = {
+    "Abel Matos",   "Bruno Vaz",        "Carlos Neves",    "Duarte Sá"_cp,
+    "Eduardo Lobo", "Fábio Reis"_cp,    "Gil Moura",       "Hugo Pires",
+    "Igor Lemos",   "João Baptista"_cp, "Luís Cardoso"_cp, "Mário Teles"_cp,
+    "Nuno Faria",   "Óscar Leal"_cp,    "Paulo Brito",     "Rui Valente"};
 
 // A computer club, the Lions, whose weaker forward is for sale, and the club
 // of the human coach Artur, the Dragons, with money to spend; both in the
@@ -66,18 +55,8 @@ class SquadWindowsTest : public MatchTest {
     SetGameUi(&squadUi);
     Game().Divisions = Game().New<TListOfDivisions>();
     Game().Divisions->CreateDefault();
-    seller = NamedClub(
-        "Le\xF5"
-        "es",
-        "Clube dos Le\xF5"
-        "es",
-        clWhite, clNavy);
-    viewer = NamedClub(
-        "Drag\xF5"
-        "es",
-        "Sport Drag\xF5"
-        "es",
-        clYellow, clGreen);
+    seller = NamedClub("Leões"_cp, "Clube dos Leões"_cp, clWhite, clNavy);
+    viewer = NamedClub("Dragões"_cp, "Sport Dragões"_cp, clYellow, clGreen);
     MakeHuman(*viewer);
     viewer->Coach->Attr.Name = "Artur";
     viewer->Cash = 50000000;
@@ -152,7 +131,7 @@ TEST_F(SquadWindowsTest, TheViewerDecidesWhichButtonsAndPricesAreShown) {
       EXPECT_TRUE(dlg.balanceBtn.Visible());
       EXPECT_EQ(dlg.ListBoxOfPlayers.Items().Count(), 16);
       EXPECT_EQ(dlg.Color(), static_cast<TColor>(c.shown->Attr.BackColor));
-      EXPECT_EQ(dlg.textTeamDivision.Caption(), "1\xAA Divis\xE3o");
+      EXPECT_EQ(dlg.textTeamDivision.Caption(), "1ª Divisão"_cp);
       EXPECT_EQ(dlg.SelectedPlayer, nullptr);
       EXPECT_FALSE(dlg.SpeedButtonObserved.Enabled());
       if (c.seenBy == nullptr) SaveTestScreenshot(dlg, "plantel_looking");
@@ -162,9 +141,7 @@ TEST_F(SquadWindowsTest, TheViewerDecidesWhichButtonsAndPricesAreShown) {
 
 TEST_F(SquadWindowsTest, PlayerDetailsShowWhenARowIsClicked) {
   Squad(*seller, nullptr, viewer, [&](TPlantelDlg& dlg) {
-    EXPECT_EQ(dlg.Caption(),
-              "Clube dos Le\xF5"
-              "es (Portugal)");
+    EXPECT_EQ(dlg.Caption(), "Clube dos Leões (Portugal)"_cp);
     struct Case {
       TPlayer* player;
       const char* suspended;
@@ -199,7 +176,7 @@ TEST_F(SquadWindowsTest, ABuyerPaysAtOnceAndTheSoldPlayerStaysListedButCannotBeB
     EXPECT_TRUE(dlg.buyBtn.Enabled());
     EXPECT_TRUE(dlg.textDesiredSalary.Visible());
     EXPECT_EQ(dlg.textDesiredSalary.Caption(),
-              "Sal\xE1rio pretendido:\n" +
+              "Salário pretendido:\n"_cp +
                   std::to_string(WageDemand(viewer->PriceIndex, *forSale)) +
                   Game().CurrentCurrency.Suffix);
     SaveTestScreenshot(dlg, "plantel_buy");
@@ -276,7 +253,7 @@ TEST_F(SquadWindowsTest, ASixteenthObservedPlayerKeepsTheCoachInTheListUntilHeRe
          EXPECT_FALSE(dlg.closeBtn.Enabled());
          EXPECT_FALSE(dlg.teamBtn.Enabled());
          EXPECT_TRUE(dlg.Memo1.Visible());
-         EXPECT_EQ(dlg.Memo1.Caption(), "S\xF3 pode ter 15 jogadores sob observa\xE7\xE3o");
+         EXPECT_EQ(dlg.Memo1.Caption(), "Só pode ter 15 jogadores sob observação"_cp);
          dlg.ListBoxObservedPlayers.Pick(0);
          EXPECT_TRUE(dlg.removeBtn.Enabled());
          EXPECT_FALSE(dlg.teamBtn.Enabled());
@@ -309,10 +286,10 @@ TEST_F(SquadWindowsTest, TheObservedListIsSortedAndClearedAndShowsPricesToTheCoa
   coach.ObservePlayer(PlayerOf(*seller, 0));
   ScopedModalHandler handler([&](Form& form) {
     auto& dlg = dynamic_cast<TObservedPlayersDlg&>(form);
-    EXPECT_EQ(dlg.Caption(), "Jogadores sob observa\xE7\xE3o");
+    EXPECT_EQ(dlg.Caption(), "Jogadores sob observação"_cp);
     // By position, then by name.
     EXPECT_EQ(dlg.ListBoxObservedPlayers.Items().Texts(),
-              (std::vector<std::string>{"Abel Matos", "Nuno Faria", "Jo\xE3o Baptista"}));
+              (std::vector<std::string>{"Abel Matos", "Nuno Faria", "João Baptista"_cp}));
     EXPECT_TRUE(dlg.closeBtn.Enabled());
     EXPECT_FALSE(dlg.Memo1.Visible());
     SaveTestScreenshot(dlg, "observed_players");
@@ -415,7 +392,7 @@ TEST_F(PlayerSearchWindowTest, FiltersStayForTheSameCoachAndAreClearedForAnother
 
     // "Limpar / qualquer": first no price filter, then any price.
     dlg.comboPrice.Pick(2);
-    EXPECT_EQ(dlg.comboPrice.Text(), " De 50 000 at\xE9 200 000");
+    EXPECT_EQ(dlg.comboPrice.Text(), " De 50 000 até 200 000"_cp);
     dlg.clearPriceBtn.Click();
     EXPECT_EQ(dlg.comboPrice.ItemIndex(), -1);
     dlg.clearPriceBtn.Click();
@@ -461,7 +438,7 @@ TEST_F(CoachManagerWindowTest, CoachesAreAddedOnlyWithANameSentOnHolidayAndRemov
       {"coachManagerDlg",
        [&](Form& form) {
          auto& dlg = dynamic_cast<TcoachManagerDlg&>(form);
-         EXPECT_EQ(dlg.Caption(), "Gest\xE3o de Treinadores");
+         EXPECT_EQ(dlg.Caption(), "Gestão de Treinadores"_cp);
          EXPECT_EQ(dlg.ListBoxOfCoaches.Items().Texts(), std::vector<std::string>{"Artur"});
          EXPECT_TRUE(dlg.addBtn.Enabled());
          EXPECT_FALSE(dlg.removeBtn.Enabled());
@@ -477,7 +454,7 @@ TEST_F(CoachManagerWindowTest, CoachesAreAddedOnlyWithANameSentOnHolidayAndRemov
          ASSERT_TRUE(dlg.CheckBoxOnHoliday.Visible());
          EXPECT_FALSE(dlg.CheckBoxOnHoliday.Checked());
          dlg.CheckBoxOnHoliday.Click();
-         EXPECT_EQ(dlg.ListBoxOfCoaches.Items()[1], "Beatriz (de f\xE9rias)");
+         EXPECT_EQ(dlg.ListBoxOfCoaches.Items()[1], "Beatriz (de férias)"_cp);
          EXPECT_EQ(dlg.ListBoxOfCoaches.ItemIndex(), 1);
          SaveTestScreenshot(dlg, "coach_manager");
 
@@ -487,7 +464,7 @@ TEST_F(CoachManagerWindowTest, CoachesAreAddedOnlyWithANameSentOnHolidayAndRemov
          EXPECT_EQ(dlg.ListBoxOfCoaches.Items().Count(), 2);
          dlg.removeBtn.Click();  // answered Yes
          EXPECT_EQ(dlg.ListBoxOfCoaches.Items().Texts(),
-                   std::vector<std::string>{"Beatriz (de f\xE9rias)"});
+                   std::vector<std::string>{"Beatriz (de férias)"_cp});
          dlg.ListBoxOfCoaches.Pick(0);
          EXPECT_FALSE(dlg.removeBtn.Enabled()) << "the last human coach stays";
          dlg.closeBtn.Click();
@@ -536,8 +513,7 @@ TEST_F(CoachManagerWindowTest, ARemovalThatWouldLeaveAClubWithoutACoachIsRefused
       {"MessageBox",
        [](Form& form) {
          EXPECT_EQ(form.Find<Label>("Message").Caption(),
-                   "N\xE3o h\xE1 nenhum treinador livre para o Drag\xF5"
-                   "es.");
+                   "Não há nenhum treinador livre para o Dragões."_cp);
          form.Find<Button>("OKBtn").Click();
        }},
   });

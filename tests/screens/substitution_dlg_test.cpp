@@ -1,4 +1,5 @@
 #include "screens/substitution_dlg.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,8 @@ namespace {
 class SubstitutionDlgTest : public MatchWindowsTest {
  protected:
   SubstitutionDlgTest() : savedRedCards_(viewRedCardEvents), savedInjuries_(viewInjuryEvents) {
-    home = NamedClub(
-        "Le\xF5"
-        "es",
-        clWhite, clRed);
-    away = NamedClub(
-        "Drag\xF5"
-        "es",
-        clBlue, clWhite);
+    home = NamedClub("Leões"_cp, clWhite, clRed);
+    away = NamedClub("Dragões"_cp, clBlue, clWhite);
     game = Match(home, away);
     viewRedCardEvents = true;
     viewInjuryEvents = true;
@@ -58,7 +53,7 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
   AddEvent(HomeSide, 41, AnnulledGoalEvent, *home->Players(10));
   AddEvent(AwaySide, 58, PenaltyGoalEvent, *away->Players(9));
   AddEvent(HomeSide, 77, InjuryEvent, *home->Players(2));
-  game->Referee = Game().New<TReferee>("Jo\xE3o Pinto", "POR");
+  game->Referee = Game().New<TReferee>("João Pinto"_cp, "POR");
 
   int opened = 0;
   std::vector<std::string> refereeAids;  // the captions
@@ -71,14 +66,9 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
     }
     auto& dlg = dynamic_cast<TsubstitutionDlg&>(form);
     ++opened;
-    EXPECT_EQ(dlg.Caption(),
-              "Le\xF5"
-              "es, 1 - Drag\xF5"
-              "es, 1");
+    EXPECT_EQ(dlg.Caption(), "Leões, 1 - Dragões, 1"_cp);
     EXPECT_EQ(dlg.textReferee.Caption(), game->Referee->NameWithCountry());
-    EXPECT_EQ(dlg.groupBoxSubstitution.Caption(),
-              "Drag\xF5"
-              "es");
+    EXPECT_EQ(dlg.groupBoxSubstitution.Caption(), "Dragões"_cp);
     EXPECT_EQ(dlg.ListBoxOfSelectedPlayers.Items().Count(), 11);
     EXPECT_EQ(dlg.listBoxOfSubstitutePlayers.Items().Count(), 5);
     // A computer club's players are only shown.
@@ -91,7 +81,7 @@ TEST_F(SubstitutionDlgTest, ShowsTheMatchAndCountsOnlyTheGoalsThatStand) {
                                   "1:1 Um Nome Muito Compri 58' (pen.)", "P02 lesionou-se 77'"}));
     SaveTestScreenshot(dlg, "substitution_computer_club");
     dlg.textReferee.Click();
-    EXPECT_EQ(refereeAids, std::vector<std::string>{"Jo\xE3o Pinto"}) << "the referee's label";
+    EXPECT_EQ(refereeAids, std::vector<std::string>{"João Pinto"_cp}) << "the referee's label";
     // The disabled lists show their players faded.
     const TRect list = FormRect(dlg.ListBoxOfSelectedPlayers);
     const TRect rows = Rect(list.Left + 4, list.Top + 4, list.Right - 4, list.Bottom - 4);
