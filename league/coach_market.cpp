@@ -62,14 +62,14 @@ bool TCoach::MustSackCoach(const TTeam& club) const {
 }
 
 bool TCoach::AcceptsOffer(TTeam& club) {
-  if (!IsActiveHuman() || FindTeam(2, Id) == nullptr) return true;
+  if (!IsActiveHuman() || FindTeam(LookUp::ByCoachId, Id) == nullptr) return true;
   return Ui().RunJobOffer(*this, club);
 }
 
 bool TTeam::InLowestDivision() const {
   const TListOfDivisions* divisions = Game().Divisions;
   if (divisions == nullptr || divisions->Count() <= kPoolDivision) return false;
-  const TDivision* division = FindDivisionOfTeam(1, Id);
+  const TDivision* division = FindDivisionOfTeam(LookUp::ById, Id);
   return division != nullptr && division->Name == divisions->Divisions(kPoolDivision)->Name;
 }
 
@@ -82,7 +82,8 @@ TCoach* TTeam::FindNewCoach(CoachSearchFlags flags) {
   if (InLowestDivision() || Game().CurrentRound == kLeagueRounds) flags |= NoHumanCoaches;
   TListOfCoaches candidates;
   ForEachItem<TCoach>(Game().Coaches, [&](TCoach& coach) {
-    if (IsCandidate(coach, FindTeam(2, coach.Id), *this, flags)) candidates.Add(&coach);
+    if (IsCandidate(coach, FindTeam(LookUp::ByCoachId, coach.Id), *this, flags))
+      candidates.Add(&coach);
   });
   SortList(candidates, Has(flags, HireFreeCoaches) ? HumanCoachFirstOrder : CoachRankingOrder);
   // Offered in order of merit until someone takes the job.
@@ -101,7 +102,7 @@ void TTeam::ChangeCoach(CoachSearchFlags flags) {
   TCoach* hired = FindNewCoach(flags);
   if (hired == nullptr) return;
   // Found before the move, while the hired coach still holds his old club.
-  TTeam* former = FindTeam(2, hired->Id);
+  TTeam* former = FindTeam(LookUp::ByCoachId, hired->Id);
 
   if (ReportsChange(*sacked, *hired)) {
     AddLash(sacked->Id, Id, 1);
