@@ -36,7 +36,7 @@ bool BenchUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t base
   return auction.Sold();
 }
 
-bool BenchUi::RunMatchDay(std::uint8_t mode, const std::string& caption) {
+bool BenchUi::RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) {
   ForEachItem<TGame>(*Game().DayGames, [this](const TGame& game) {
     if (game.HasClubs()) ++Matches;
   });

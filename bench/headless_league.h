@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/headless_ui.h"
+#include "league/match_day_clock.h"
 
 // The headless windows of the benchmarks: nobody is asked anything, every
 // auction runs to its end as its window runs it, and the matches and the
@@ -19,7 +20,7 @@
 class BenchUi : public HeadlessUi {
  public:
   bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) override;
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override;
 
   std::int64_t Matches = 0;
   std::int64_t Auctions = 0;

@@ -27,7 +27,7 @@ constexpr std::int16_t kLastRound = 14;
 // The match days run on the real screen.
 class LiveScreenUi : public BenchUi {
  public:
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override {
     return ::RunMatchDay(mode, caption);
   }
   void ShowMatchRow(TGame& game) override { ::ShowMatchRow(game); }

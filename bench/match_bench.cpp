@@ -29,7 +29,7 @@ constexpr std::int16_t kMinutes = 90;
 // Runs `OnLeagueDay` on the first league day, before its clock starts.
 class LeagueDayUi : public BenchUi {
  public:
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override {
     if (mode == TMatchDayClock::LeagueDay && OnLeagueDay) std::exchange(OnLeagueDay, nullptr)();
     return BenchUi::RunMatchDay(mode, caption);
   }

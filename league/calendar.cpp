@@ -57,7 +57,7 @@ void TCalendarEntry::SaveToFile(BinaryFile& file) const {
 }
 
 std::string TCalendarEntry::Describe(std::int32_t) const {
-  const TTeam* opponent = FindTeam(1, OpponentId);
+  const TTeam* opponent = FindTeam(LookUp::ById, OpponentId);
   std::string row;
   if (opponent == nullptr) return row;
   AppendCell(row, MarkRightGap, 20, Round > 0 ? std::to_string(Round) : " ");

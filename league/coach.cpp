@@ -33,7 +33,7 @@ TCoach* TCoach::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(coach));
 }
 
-bool TCoach::SaveToFile(BinaryFile& file) const {
+void TCoach::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteU8(Human);
@@ -43,7 +43,7 @@ bool TCoach::SaveToFile(BinaryFile& file) const {
   file.WriteI16(LeagueTitles);
   file.WriteI16(CupTitles);
   for (const std::uint8_t option : Options) file.WriteU8(option);
-  return WriteRecords<TCoachEvent>(file, History);
+  WriteRecords<TCoachEvent>(file, History);
 }
 
 std::string TCoach::Describe(std::int32_t columns) const {
@@ -55,7 +55,7 @@ std::string TCoach::Describe(std::int32_t columns) const {
     AppendCell(row, bold ? MarkBoldOn : MarkNone, 130, Attr.Name.str());
   }
   if (has(CoachColClub)) {
-    AppendCell(row, 180, ShortNameOr(FindTeam(2, Id), " "));
+    AppendCell(row, 180, ShortNameOr(FindTeam(LookUp::ByCoachId, Id), " "));
   }
   if (has(CoachColTitles)) {
     AppendCell(row, MarkRightGap, 20, std::to_string(LeagueTitles) + " + ");

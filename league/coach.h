@@ -45,7 +45,7 @@ class TCoach : public TTorObject {
   // Reads a coach record of a saved game with its career lines into a new
   // coach of the game; keeps the stored id; Observed starts empty.
   static TCoach* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   std::string Describe(std::int32_t columns) const override;
 

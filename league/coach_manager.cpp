@@ -8,7 +8,7 @@
 #include "league/team.h"
 
 namespace {
-bool HasClub(const TCoach& coach) { return FindTeam(2, coach.Id) != nullptr; }
+bool HasClub(const TCoach& coach) { return FindTeam(LookUp::ByCoachId, coach.Id) != nullptr; }
 }  // namespace
 
 std::int16_t CountHumanCoaches() {
@@ -41,7 +41,7 @@ TCoach* FreeComputerCoach() {
 
 bool RemoveHumanCoach(TCoach& coach) {
   GameState& game = Game();
-  if (TTeam* club = FindTeam(2, coach.Id)) {
+  if (TTeam* club = FindTeam(LookUp::ByCoachId, coach.Id)) {
     TCoach* successor = FreeComputerCoach();
     if (successor == nullptr) return false;
     club->Coach = successor;

@@ -41,7 +41,7 @@ bool IsCandidate(const TCoach& coach, const TTeam* club, std::int16_t hiringAver
   return Has(flags, PoachCoaches) && club->IsCoachCandidate(hiringAverageSkill);
 }
 
-// Every coach's club as FindTeam(2, his id) finds it, the first club of
+// Every coach's club as FindTeam(ByCoachId, his id) finds it, the first club of
 // AllTeams whose coach has that id, looked up once for a whole search rather
 // than by a walk of the clubs for each coach: a table by coach id, from the
 // lowest id of the clubs' coaches to the highest.
@@ -101,14 +101,14 @@ bool TCoach::MustSackCoach(const TTeam& club) const {
 }
 
 bool TCoach::AcceptsOffer(TTeam& club) {
-  if (!IsActiveHuman() || FindTeam(2, Id) == nullptr) return true;
+  if (!IsActiveHuman() || FindTeam(LookUp::ByCoachId, Id) == nullptr) return true;
   return Ui().RunJobOffer(*this, club);
 }
 
 bool TTeam::InLowestDivision() const {
   const TListOfDivisions* divisions = Game().Divisions;
   if (divisions == nullptr || divisions->Count() <= kPoolDivision) return false;
-  const TDivision* division = FindDivisionOfTeam(1, Id);
+  const TDivision* division = FindDivisionOfTeam(LookUp::ById, Id);
   return division != nullptr && division->Name == divisions->Divisions(kPoolDivision)->Name;
 }
 
@@ -147,7 +147,7 @@ void TTeam::ChangeCoach(CoachSearchFlags flags) {
   TCoach* hired = FindNewCoach(flags);
   if (hired == nullptr) return;
   // Found before the move, while the hired coach still holds his old club.
-  TTeam* former = FindTeam(2, hired->Id);
+  TTeam* former = FindTeam(LookUp::ByCoachId, hired->Id);
 
   if (ReportsChange(*sacked, *hired)) {
     AddLash(sacked->Id, Id, 1);

@@ -13,6 +13,7 @@
 #include "league/game_state.h"
 #include "league/game_ui.h"
 #include "league/price_formulas.h"
+#include "league/record_io.h"
 #include "league/referee.h"
 #include "league/rounding.h"
 #include "league/sort_orders.h"
@@ -54,11 +55,11 @@ TDivision* TDivision::LoadFromFile(BinaryFile& file) {
   division->Name = std::string_view(name, std::min<std::size_t>(length, kNameField));
   const std::int16_t count = file.ReadI16();
   for (std::int16_t i = 0; i < count; ++i)
-    if (TTeam* club = FindTeam(1, file.ReadI16())) division->Teams.Add(club);
+    if (TTeam* club = FindTeam(LookUp::ById, file.ReadI16())) division->Teams.Add(club);
   return Game().Adopt(std::move(division));
 }
 
-bool TDivision::SaveToFile(BinaryFile& file) const {
+void TDivision::SaveToFile(BinaryFile& file) const {
   file.WriteI32(MoneyReference);
   file.WriteI16(Level);
   char name[kNameField] = {};
@@ -67,7 +68,6 @@ bool TDivision::SaveToFile(BinaryFile& file) const {
   file.WriteBytes(name, kNameField);
   file.WriteI16(Teams.ClubCount());
   ForEachItem<TTeam>(Teams, [&file](const TTeam& club) { file.WriteI16(club.Id); });
-  return true;
 }
 
 void TDivision::NewSeason(bool inLeague) {
@@ -127,12 +127,7 @@ void TListOfDivisions::LoadFromFile(BinaryFile& file) {
   }
 }
 
-bool TListOfDivisions::SaveToFile(BinaryFile& file) const {
-  file.WriteI16(static_cast<std::int16_t>(Count()));
-  for (int i = 0; i < Count(); ++i)
-    if (!Divisions(i)->SaveToFile(file)) return false;
-  return true;
-}
+void TListOfDivisions::SaveToFile(BinaryFile& file) const { WriteRecords<TDivision>(file, *this); }
 
 void TListOfDivisions::DevelopPlayers() {
   for (int i = 0; i < kLeagueDivisions; ++i) Divisions(i)->DevelopPlayers();

@@ -17,7 +17,7 @@ class TDivision : public TTorObject {
   // game; club ids that name no club are skipped. Throws FileError on a
   // short file.
   static TDivision* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // The season start of every club: a league club takes the round slots and
   // calendar of its present place, any other club's calendar is emptied.
@@ -53,7 +53,7 @@ class TListOfDivisions : public TTorList {
   // Throws FileError on a short file, another count or a league division
   // without eight known clubs.
   void LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Divisions 1 to 4 in order; the pool is not developed.
   void DevelopPlayers();

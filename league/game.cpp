@@ -27,7 +27,7 @@ constexpr std::int16_t kMaxMatchesManaged = 32767;
 
 std::int16_t IdOf(const TTeam* club) { return club != nullptr ? club->Id : 0; }
 
-TTeam* ClubById(std::int16_t id) { return id != 0 ? FindTeam(1, id) : nullptr; }
+TTeam* ClubById(std::int16_t id) { return id != 0 ? FindTeam(LookUp::ById, id) : nullptr; }
 
 void AddCoachPoints(const TTeam& club, std::int32_t points) {
   if (club.Coach != nullptr) club.Coach->Points += points;
@@ -112,14 +112,14 @@ TGame* TGame::LoadFromFile(BinaryFile& file) {
   game->TicketPrice = file.ReadReal80();
   game->Attendance = file.ReadI32();
   const std::int16_t refereeId = file.ReadI16();
-  game->Referee = refereeId != 0 ? FindReferee(1, refereeId) : nullptr;
+  game->Referee = refereeId != 0 ? FindReferee(LookUp::ById, refereeId) : nullptr;
   game->HomeFavour = file.ReadI16();
   game->AwayFavour = file.ReadI16();
   game->ExtraTime = file.ReadU8();
   return Game().Adopt(std::move(game));
 }
 
-bool TGame::SaveToFile(BinaryFile& file) const {
+void TGame::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   WriteFixedText(file, Caption);
   file.WriteI16(IdOf(Home));
@@ -130,7 +130,6 @@ bool TGame::SaveToFile(BinaryFile& file) const {
   file.WriteI16(HomeFavour);
   file.WriteI16(AwayFavour);
   file.WriteU8(ExtraTime);
-  return true;
 }
 
 void TGame::PrepareTeams(std::int16_t round) {
@@ -219,7 +218,7 @@ void TGame::FinishCupMatch() {
   Game().CupTeams.Pack();
 }
 
-void TGame::NotifyHuman(std::int16_t side, std::int16_t reason, TPlayer* player) {
+void TGame::NotifyHuman(GameSide side, SubstitutionReason reason, TPlayer* player) {
   if (!HasClubs()) return;
   TTeam& club = *Club(side);
   switch (reason) {
@@ -245,7 +244,7 @@ void TListOfGames::LoadFromFile(BinaryFile& file) {
   }
 }
 
-bool TListOfGames::SaveToFile(BinaryFile& file) const { return WriteRecords<TGame>(file, *this); }
+void TListOfGames::SaveToFile(BinaryFile& file) const { WriteRecords<TGame>(file, *this); }
 
 TGame* TListOfGames::Games(int index) const { return static_cast<TGame*>(Items(index)); }
 

@@ -6,10 +6,10 @@
 
 #include "foundation/bounded_text.h"
 #include "foundation/tor_object.h"
+#include "league/game_event.h"
 #include "league/match_row.h"
 
 class BinaryFile;
-class TGameEvent;
 class TPlayer;
 class TReferee;
 class TTeam;
@@ -47,7 +47,7 @@ class TGame : public TTorObject {
   // game, clubs and referee looked up by id (0 for none), with no events.
   // Throws FileError on a short file or an unknown kind.
   static TGame* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   bool HasClubs() const { return Home != nullptr && Away != nullptr; }
   bool IsDraw() const;
@@ -63,7 +63,7 @@ class TGame : public TTorObject {
   void Finish();
   // The substitution window of the club of `side`, for `reason`; the injured
   // player goes to the forced substitution.
-  void NotifyHuman(std::int16_t side, std::int16_t reason, TPlayer* player);
+  void NotifyHuman(GameSide side, SubstitutionReason reason, TPlayer* player);
 
   // One minute of the match: a goal, else a red card, else an injury, else
   // (except in minutes 46 and 91) an annulment of the last minute's goal;
@@ -95,14 +95,14 @@ class TGame : public TTorObject {
   std::uint8_t ExtraTime = 0;
 
  private:
-  TTeam* Club(std::int16_t side) const { return side == 0 ? Home : Away; }
+  TTeam* Club(GameSide side) const { return side == HomeSide ? Home : Away; }
   TGameEvent* LastEvent() const;
   bool EitherCoachActiveHuman() const;
   // Records the event and shows it on the match-day screen.
-  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player);
+  void AddEvent(GameSide side, std::int16_t minute, GameEventKind kind, const TPlayer& player);
   // A player sent off or injured: the event, and his replacement by the
   // person or by the computer.
-  void LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer& player);
+  void LosePlayer(GameSide side, std::int16_t minute, GameEventKind kind, TPlayer& player);
   void FinishLeagueMatch();
   void FinishCupMatch();
 
@@ -116,7 +116,7 @@ class TListOfGames : public TTorList {
   // The match-day section of the saved game: a signed 16-bit count, then the
   // game records. Throws FileError on a short or damaged file.
   void LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Throws std::out_of_range outside the list.
   TGame* Games(int index) const;

@@ -28,12 +28,12 @@ void DrawCross(RowPicture& picture, const TRect& square) {
 }
 }  // namespace
 
-TGameEvent::TGameEvent(std::int16_t side, std::int16_t minute, std::int16_t kind,
+TGameEvent::TGameEvent(GameSide side, std::int16_t minute, GameEventKind kind,
                        const TPlayer& player)
     : Side(side), Minute(minute), Kind(kind), PlayerId(player.Id), Position(player.Attr.Position) {}
 
 void TGameEvent::Draw(RowPicture& picture, const TRect& cell) const {
-  const TPlayer* player = FindPlayer(1, PlayerId);
+  const TPlayer* player = FindPlayer(LookUp::ById, PlayerId);
   const std::string name =
       player != nullptr ? CutToCapacity(player->Attr.PlainName(), kShownName) : std::string();
   const std::string when = name + " " + std::to_string(Minute) + "'";

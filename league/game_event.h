@@ -22,14 +22,14 @@ enum GameSide : std::int16_t { HomeSide = 0, AwaySide = 1 };
 class TGameEvent : public TTorObject {
  public:
   // The player's id and his position at the time are kept.
-  TGameEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player);
+  TGameEvent(GameSide side, std::int16_t minute, GameEventKind kind, const TPlayer& player);
 
   // Appends the event's cell of the match-day window, filling `cell`.
   void Draw(RowPicture& picture, const TRect& cell) const;
 
-  std::int16_t Side = HomeSide;
+  GameSide Side = HomeSide;
   std::int16_t Minute = 0;  // 1 to 120
-  std::int16_t Kind = GoalEvent;
+  GameEventKind Kind = GoalEvent;
   std::int16_t PlayerId = 0;
   std::uint8_t Position = 0;
 };

@@ -10,30 +10,41 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 
-void TListOfTeams::LoadFromFile(BinaryFile& file, bool full) {
+namespace {
+// A count, then `readClub` for each club; the progress window follows.
+template <class ReadClub>
+void ReadClubs(BinaryFile& file, TListOfTeams& clubs, ReadClub readClub) {
   const std::int16_t count = file.ReadI16();
   for (int i = 0; i < count; ++i) {
-    if (full)
-      Add(TTeam::LoadFromFile(file));
-    else
-      Add(FindTeam(1, file.ReadI16()));
+    clubs.Add(readClub());
     ShowFilePosition(file);
   }
 }
 
-bool TListOfTeams::SaveToFile(BinaryFile& file, bool full) const {
-  file.WriteI16(ClubCount());
-  for (const Handle item : Handles()) {
-    const auto* club = static_cast<const TTeam*>(item);
-    if (club == nullptr) continue;
-    if (full) {
-      if (!club->SaveToFile(file)) return false;
-    } else {
-      file.WriteI16(club->Id);
-    }
+template <class WriteClub>
+void WriteClubs(BinaryFile& file, const TListOfTeams& clubs, WriteClub writeClub) {
+  file.WriteI16(clubs.ClubCount());
+  ForEachItem<const TTeam>(clubs, [&](const TTeam& club) {
+    writeClub(club);
     ShowFilePosition(file);
-  }
-  return true;
+  });
+}
+}  // namespace
+
+void TListOfTeams::LoadFromFile(BinaryFile& file) {
+  ReadClubs(file, *this, [&file] { return TTeam::LoadFromFile(file); });
+}
+
+void TListOfTeams::SaveToFile(BinaryFile& file) const {
+  WriteClubs(file, *this, [&file](const TTeam& club) { club.SaveToFile(file); });
+}
+
+void TListOfTeams::LoadIdsFromFile(BinaryFile& file) {
+  ReadClubs(file, *this, [&file] { return FindTeam(LookUp::ById, file.ReadI16()); });
+}
+
+void TListOfTeams::SaveIdsToFile(BinaryFile& file) const {
+  WriteClubs(file, *this, [&file](const TTeam& club) { file.WriteI16(club.Id); });
 }
 
 std::int16_t TListOfTeams::ClubCount() const {
@@ -71,13 +82,12 @@ void TListOfCoaches::LoadFromFile(BinaryFile& file) {
   }
 }
 
-bool TListOfCoaches::SaveToFile(BinaryFile& file) const {
+void TListOfCoaches::SaveToFile(BinaryFile& file) const {
   file.WriteI16(static_cast<std::int16_t>(Count()));
   for (const Handle item : Handles()) {
-    if (!static_cast<const TCoach*>(item)->SaveToFile(file)) return false;
+    static_cast<const TCoach*>(item)->SaveToFile(file);
     ShowFilePosition(file);
   }
-  return true;
 }
 
 TCoach* TListOfCoaches::Coaches(int index) const { return static_cast<TCoach*>(Items(index)); }

@@ -22,13 +22,15 @@ void ForEachItem(const TTorList& list, Action action) {
 // shared with the list of all clubs; the list owns none of them.
 class TListOfTeams : public TTorList {
  public:
-  // Section of the saved game: a signed 16-bit count, then the items. With
-  // `full` each item is a whole club record (a new club); otherwise a club id,
-  // turned into the handle of the list of all clubs, or nil when no club has
-  // that id. Throws FileError on a short or damaged file.
-  void LoadFromFile(BinaryFile& file, bool full);
-  // Writes the clubs only: a nil item left by an unknown id is not stored.
-  bool SaveToFile(BinaryFile& file, bool full) const;
+  // The sections of the saved game: a signed 16-bit count, then the clubs,
+  // each a whole club record (the clubs of the game, read as new clubs) or
+  // its id (the cup, turned into the handles of the list of all clubs, nil
+  // when no club has that id). A nil item left by an unknown id is not
+  // written. The readers throw FileError on a short or damaged file.
+  void LoadFromFile(BinaryFile& file);
+  void SaveToFile(BinaryFile& file) const;
+  void LoadIdsFromFile(BinaryFile& file);
+  void SaveIdsToFile(BinaryFile& file) const;
   // The clubs of the list, nil items left out.
   std::int16_t ClubCount() const;
 
@@ -44,12 +46,9 @@ class TListOfTeams : public TTorList {
 };
 
 // Players of a squad, of a coach's observed list or of the whole game.
+// Players are saved with their clubs; the list itself is not.
 class TListOfPlayers : public TTorList {
  public:
-  // Players are stored with their clubs, so the list itself moves nothing.
-  void LoadFromFile(BinaryFile& file) { (void)file; }
-  bool SaveToFile(BinaryFile& file) const { return (void)file, true; }
-
   // Each position's count of players neither injured nor suspended reaches
   // its wanted number (0 or less is always met).
   bool HasFitPlayers(std::int16_t goalkeepers, std::int16_t defenders, std::int16_t midfielders,
@@ -77,7 +76,7 @@ class TListOfCoaches : public TTorList {
  public:
   // A signed 16-bit count, then that many coach records (new coaches).
   void LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Throws std::out_of_range outside the list.
   TCoach* Coaches(int index) const;

@@ -107,47 +107,47 @@ std::size_t GameState::FreeDroppedRecords() {
   });
 }
 
-TTeam* GameState::FindTeam(std::int16_t kind, std::int32_t id) {
+TTeam* GameState::FindTeam(LookUp kind, std::int32_t id) {
   const auto find = [this](auto test) {
     return static_cast<TTeam*>(AllTeams.FirstThat([&test](Handle item) {
       return item != nullptr && test(*static_cast<const TTeam*>(item));
     }));
   };
   switch (kind) {
-    case 1:
+    case LookUp::ById:
       return find([id](const TTeam& team) { return team.Id == id; });
-    case 2:
+    case LookUp::ByCoachId:
       return find(
           [id](const TTeam& team) { return team.Coach != nullptr && team.Coach->Id == id; });
-    case 3:
+    case LookUp::ByPlayerId:
       return find([id](const TTeam& team) { return SquadHoldsPlayerId(team, id); });
     default:
       return nullptr;
   }
 }
 
-TPlayer* GameState::FindPlayer(std::int16_t kind, std::int32_t id) {
-  if (kind != 1) return nullptr;
+TPlayer* GameState::FindPlayer(LookUp kind, std::int32_t id) {
+  if (kind != LookUp::ById) return nullptr;
   return static_cast<TPlayer*>(AllPlayers.FirstThat([id](Handle item) {
     return item != nullptr && static_cast<const TPlayer*>(item)->Id == id;
   }));
 }
 
-TCoach* GameState::FindCoach(std::int16_t kind, std::int32_t id) {
-  if (kind != 1) return nullptr;
+TCoach* GameState::FindCoach(LookUp kind, std::int32_t id) {
+  if (kind != LookUp::ById) return nullptr;
   return static_cast<TCoach*>(Coaches.FirstThat(
       [id](Handle item) { return item != nullptr && static_cast<const TCoach*>(item)->Id == id; }));
 }
 
-TReferee* GameState::FindReferee(std::int16_t kind, std::int32_t id) {
-  if (kind != 1 || Referees == nullptr) return nullptr;
+TReferee* GameState::FindReferee(LookUp kind, std::int32_t id) {
+  if (kind != LookUp::ById || Referees == nullptr) return nullptr;
   return static_cast<TReferee*>(Referees->FirstThat([id](Handle item) {
     return item != nullptr && static_cast<const TReferee*>(item)->Id == id;
   }));
 }
 
-TDivision* GameState::FindDivisionOfTeam(std::int16_t kind, std::int32_t id) {
-  if (kind != 1 || Divisions == nullptr) return nullptr;
+TDivision* GameState::FindDivisionOfTeam(LookUp kind, std::int32_t id) {
+  if (kind != LookUp::ById || Divisions == nullptr) return nullptr;
   return static_cast<TDivision*>(Divisions->FirstThat([id](Handle item) {
     if (item == nullptr) return false;
     for (const Handle club : static_cast<const TDivision*>(item)->Teams.Handles())

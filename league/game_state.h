@@ -35,6 +35,11 @@ inline constexpr bool kDroppedRecord =
     std::is_same_v<T, TCoachEvent> || std::is_same_v<T, TTeamEvent> ||
     std::is_same_v<T, TLastWinners> || std::is_same_v<T, TLastTransfer>;
 
+// What the id given to a look-up names: the object itself, or for a club
+// its coach or a player of its squad. Only the club look-up knows the
+// last two.
+enum class LookUp : std::int16_t { ById = 1, ByCoachId = 2, ByPlayerId = 3 };
+
 // The whole state of one game: every game object, owned here from the new or
 // loaded game until the game is replaced, the global lists that hold their
 // handles, and the game's values. The game options and the price levels
@@ -71,14 +76,14 @@ class GameState {
   // The next object id. Throws std::overflow_error rather than pass 32767.
   std::int16_t NextObjectId();
 
-  // Look-ups by id; nil when nothing matches or the kind is unknown.
-  // Kind 1 by the club's id, 2 by its coach's id, 3 by the id of a player
-  // of its squad; the first club of AllTeams in list order.
-  TTeam* FindTeam(std::int16_t kind, std::int32_t id);
-  TPlayer* FindPlayer(std::int16_t kind, std::int32_t id);
-  TCoach* FindCoach(std::int16_t kind, std::int32_t id);
-  TReferee* FindReferee(std::int16_t kind, std::int32_t id);
-  TDivision* FindDivisionOfTeam(std::int16_t kind, std::int32_t id);
+  // Look-ups by id, the first match in list order; nil when nothing
+  // matches or the look-up does not know the kind. FindTeam searches
+  // AllTeams, FindDivisionOfTeam the division holding the club of that id.
+  TTeam* FindTeam(LookUp kind, std::int32_t id);
+  TPlayer* FindPlayer(LookUp kind, std::int32_t id);
+  TCoach* FindCoach(LookUp kind, std::int32_t id);
+  TReferee* FindReferee(LookUp kind, std::int32_t id);
+  TDivision* FindDivisionOfTeam(LookUp kind, std::int32_t id);
 
   // Global lists. Divisions, Referees and DayGames are created by the new or
   // the loaded game; the others always exist.
@@ -120,15 +125,11 @@ std::unique_ptr<GameState> ReplaceGame(std::unique_ptr<GameState> game);
 
 // The look-ups and the id counter of the running game.
 inline std::int16_t NextObjectId() { return Game().NextObjectId(); }
-inline TTeam* FindTeam(std::int16_t kind, std::int32_t id) { return Game().FindTeam(kind, id); }
-inline TPlayer* FindPlayer(std::int16_t kind, std::int32_t id) {
-  return Game().FindPlayer(kind, id);
-}
-inline TCoach* FindCoach(std::int16_t kind, std::int32_t id) { return Game().FindCoach(kind, id); }
-inline TReferee* FindReferee(std::int16_t kind, std::int32_t id) {
-  return Game().FindReferee(kind, id);
-}
-inline TDivision* FindDivisionOfTeam(std::int16_t kind, std::int32_t id) {
+inline TTeam* FindTeam(LookUp kind, std::int32_t id) { return Game().FindTeam(kind, id); }
+inline TPlayer* FindPlayer(LookUp kind, std::int32_t id) { return Game().FindPlayer(kind, id); }
+inline TCoach* FindCoach(LookUp kind, std::int32_t id) { return Game().FindCoach(kind, id); }
+inline TReferee* FindReferee(LookUp kind, std::int32_t id) { return Game().FindReferee(kind, id); }
+inline TDivision* FindDivisionOfTeam(LookUp kind, std::int32_t id) {
   return Game().FindDivisionOfTeam(kind, id);
 }
 

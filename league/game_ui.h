@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "league/game.h"
+#include "league/match_day_clock.h"
+#include "league/penalty_kick.h"
+#include "league/transfers.h"
+
 class BinaryFile;
 struct ErrorMessage;
 class TCoach;
@@ -37,11 +42,11 @@ class GameUi {
   // The auction of `seller`'s player from `basePrice` on; true when he was
   // sold (and has moved to the buyer).
   virtual bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) = 0;
-  // The salary demand window: the player of `club` wants `amount`. `kind` is
-  // a SalaryDemandKind; for a forced kind it only informs and answers true.
-  // Answers the coach's consent; the engine then sets the salary.
+  // The salary demand window: the player of `club` wants `amount`; for a
+  // forced kind it only informs and answers true. Answers the coach's
+  // consent; the engine then sets the salary.
   virtual bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                               std::uint8_t kind) = 0;
+                               SalaryDemandKind kind) = 0;
   // The job offer of `club` to the human `coach`, who has a club; his answer.
   virtual bool RunJobOffer(TCoach& coach, TTeam& club) = 0;
 
@@ -52,14 +57,14 @@ class GameUi {
   // annulled goal): the live match-day screen redraws its row at once, so
   // the windows the event opens find it shown.
   virtual void ShowMatchRow(TGame& game) = 0;
-  // The substitution window of the club in `game`, opened for `reason` (a
-  // SubstitutionReason other than PlayerInjured).
-  virtual void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) = 0;
+  // The substitution window of the club in `game`, opened for `reason` (any
+  // but PlayerInjured).
+  virtual void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) = 0;
   // The forced substitution window: `injured` of `club` must be replaced.
   virtual void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) = 0;
   // The penalty window, when a person's club shoots or defends: answers the
-  // outcome code of the kick and its taker.
-  virtual std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) = 0;
+  // outcome of the kick and its taker.
+  virtual PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) = 0;
   // The shoot-out window, which takes the kicks of `shootOut` until it is
   // decided.
   virtual void ShowShootOut(TShootOut& shootOut) = 0;
@@ -81,11 +86,10 @@ class GameUi {
   // in `round`. The coach quits there by setting QuitGame.
   virtual void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) = 0;
 
-  // The live match day of `mode` (a TMatchDayClock::Mode) under `caption`:
-  // ticks a TMatchDayClock over the day's matches until it is over. True
-  // when a side of the day's matches has an active human coach
-  // (HumanSidesToday, league/match_days.h).
-  virtual bool RunMatchDay(std::uint8_t mode, const std::string& caption) = 0;
+  // The live match day of `mode` under `caption`: ticks a TMatchDayClock
+  // over the day's matches until it is over. True when a side of the day's
+  // matches has an active human coach (HumanSidesToday, league/match_days.h).
+  virtual bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) = 0;
   // The league tables after `round`, for `viewer` (nil for none); with
   // `autoClose` the window closes by itself.
   virtual void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) = 0;

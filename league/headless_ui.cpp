@@ -12,7 +12,7 @@ void HeadlessUi::RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& /*g
   club.AutoSubstitute(injured, ReplaceInjured);
 }
 
-std::uint8_t HeadlessUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome HeadlessUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   return ComputerPenalty(shooter, defender, taker);
 }
 
@@ -29,7 +29,7 @@ void HeadlessUi::RunPrepareGame(TGame& /*game*/, TTeam& club, std::int32_t /*rou
   club.AutoSelectLineUp();
 }
 
-bool HeadlessUi::RunMatchDay(std::uint8_t mode, const std::string& /*caption*/) {
+bool HeadlessUi::RunMatchDay(TMatchDayClock::Mode mode, const std::string& /*caption*/) {
   TMatchDayClock clock(mode);
   while (!clock.Over()) clock.Advance();
   return HumanSidesToday(*Game().DayGames) > 0;

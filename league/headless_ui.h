@@ -23,17 +23,17 @@ class HeadlessUi : public GameUi {
   void ShowStadium(TTeam&, TStadium&, bool) override {}
 
   bool RunPlayerAuction(TTeam&, TPlayer&, std::int32_t) override { return false; }
-  bool RunSalaryDemand(TTeam&, TPlayer&, std::int32_t, std::uint8_t) override { return false; }
+  bool RunSalaryDemand(TTeam&, TPlayer&, std::int32_t, SalaryDemandKind) override { return false; }
   bool RunJobOffer(TCoach&, TTeam&) override { return false; }
 
   void PauseMatchClock() override {}
   void ResumeMatchClock() override {}
   void ShowMatchRow(TGame&) override {}
-  void RunSubstitution(std::int16_t, TTeam&, TGame&) override {}
+  void RunSubstitution(SubstitutionReason, TTeam&, TGame&) override {}
   // The computer's replacement of the injured player.
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
   // The computer's taker kicks.
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
   // Takes every kick until the shoot-out is decided.
   void ShowShootOut(TShootOut& shootOut) override;
 
@@ -47,7 +47,7 @@ class HeadlessUi : public GameUi {
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override;
 
   // Plays the whole day on its clock.
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override;
   void ShowLeagueTable(std::int16_t, bool, TTeam*) override {}
   void ShowCupDraw() override {}
   void RepaintMainWindow() override {}

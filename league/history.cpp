@@ -12,7 +12,7 @@
 
 namespace {
 std::string ClubName(std::int16_t id, std::string_view none = "") {
-  return ShortNameOr(FindTeam(1, id), none);
+  return ShortNameOr(FindTeam(LookUp::ById, id), none);
 }
 
 std::string CoachName(const TCoach* coach, std::string_view none = "") {
@@ -23,8 +23,8 @@ bool IsHuman(const TCoach* coach) { return coach != nullptr && coach->Human != 0
 }  // namespace
 
 std::string TLash::Describe(std::int32_t /*columns*/) const {
-  const TCoach* coach = FindCoach(1, CoachId);
-  const TTeam* club = FindTeam(1, TeamId);
+  const TCoach* coach = FindCoach(LookUp::ById, CoachId);
+  const TTeam* club = FindTeam(LookUp::ById, TeamId);
   std::string text;
   if (Sacked == 1)
     text = CoachName(coach) + " foi despedido do " + ShortNameOr(club, "");
@@ -40,17 +40,16 @@ std::string TLash::Describe(std::int32_t /*columns*/) const {
 }
 
 TCoachEvent* TCoachEvent::LoadFromFile(BinaryFile& file) {
-  const std::uint8_t kind = file.ReadU8();
+  const auto kind = static_cast<CoachEventKind>(file.ReadU8());
   const std::int32_t year = file.ReadI32();
   const std::int16_t teamId = file.ReadI16();
   return Game().New<TCoachEvent>(kind, year, teamId);
 }
 
-bool TCoachEvent::SaveToFile(BinaryFile& file) const {
+void TCoachEvent::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   file.WriteI32(Year);
   file.WriteI16(TeamId);
-  return true;
 }
 
 std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
@@ -94,23 +93,22 @@ std::string TCoachEvent::Describe(std::int32_t /*columns*/) const {
 }
 
 TTeamEvent* TTeamEvent::LoadFromFile(BinaryFile& file) {
-  const std::uint8_t kind = file.ReadU8();
+  const auto kind = static_cast<TeamEventKind>(file.ReadU8());
   const std::int32_t year = file.ReadI32();
   const std::int16_t coachId = file.ReadI16();
   return Game().New<TTeamEvent>(kind, year, coachId);
 }
 
-bool TTeamEvent::SaveToFile(BinaryFile& file) const {
+void TTeamEvent::SaveToFile(BinaryFile& file) const {
   file.WriteU8(Kind);
   file.WriteI32(Year);
   file.WriteI16(CoachId);
-  return true;
 }
 
 std::string TTeamEvent::Describe(std::int32_t /*columns*/) const {
   static constexpr const char* kTexts[] = {"Campeonato", "Taça"_cp, "DOBRADINHA", "2º lugar"_cp,
                                            "3º lugar"_cp};
-  const TCoach* coach = FindCoach(1, CoachId);
+  const TCoach* coach = FindCoach(LookUp::ById, CoachId);
   std::string row;
   AppendCell(row, 30, std::to_string(Year));
   // The bold mark stands in front of whichever cell follows it.
@@ -128,12 +126,11 @@ TLastResult* TLastResult::LoadFromFile(BinaryFile& file) {
   return Game().New<TLastResult>(year, opponentId, goalsFor, goalsAgainst);
 }
 
-bool TLastResult::SaveToFile(BinaryFile& file) const {
+void TLastResult::SaveToFile(BinaryFile& file) const {
   file.WriteI32(Year);
   file.WriteI16(OpponentId);
   file.WriteU8(GoalsFor);
   file.WriteU8(GoalsAgainst);
-  return true;
 }
 
 TLastResult* TListOfLastResults::FindByOpponent(const TTeam& opponent) const {
@@ -165,20 +162,19 @@ TLastWinners* TLastWinners::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(winners));
 }
 
-bool TLastWinners::SaveToFile(BinaryFile& file) const {
+void TLastWinners::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Year);
   file.WriteI16(ChampionId);
   file.WriteI16(ChampionCoachId);
   file.WriteI16(CupWinnerId);
   file.WriteI16(CupWinnerCoachId);
-  return true;
 }
 
 std::string TLastWinners::Describe(std::int32_t /*columns*/) const {
   std::string row;
   AppendCell(row, 40, std::to_string(Year));
   const auto winnerCells = [&row](std::int16_t clubId, std::int16_t coachId) {
-    const TCoach* coach = FindCoach(1, coachId);
+    const TCoach* coach = FindCoach(LookUp::ById, coachId);
     AppendCell(row, MarkBoldOff, 120, ClubName(clubId, " "));
     AppendCell(row, IsHuman(coach) ? MarkBoldOn : MarkNone, 130, CoachName(coach, " "));
   };
@@ -198,20 +194,19 @@ TLastTransfer* TLastTransfer::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(transfer));
 }
 
-bool TLastTransfer::SaveToFile(BinaryFile& file) const {
+void TLastTransfer::SaveToFile(BinaryFile& file) const {
   file.WriteI16(PlayerId);
   file.WriteI16(BuyerId);
   file.WriteI32(Price);
   file.WriteI16(Skill);
   file.WriteU8(HumanBuyer);
   file.WriteU8(DirectPurchase);
-  return true;
 }
 
 std::string TLastTransfer::Describe(std::int32_t /*columns*/) const {
   std::string row;
   if (DirectPurchase == 1) row += MarkBlue;
-  if (const TPlayer* player = FindPlayer(1, PlayerId)) {
+  if (const TPlayer* player = FindPlayer(LookUp::ById, PlayerId)) {
     AppendCell(row, 15, std::string(1, PositionLetter(player->Attr.Position)));
     AppendCell(row, 120, player->Attr.DisplayName());
     AppendCell(row, 25, player->Attr.Country.str());
@@ -243,14 +238,14 @@ void ReadLastWinners(BinaryFile& file, TTorLimitedList& winners) {
   ReadRecords<TLastWinners>(file, winners);
 }
 
-bool WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners) {
-  return WriteRecords<TLastWinners>(file, winners);
+void WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners) {
+  WriteRecords<TLastWinners>(file, winners);
 }
 
 void ReadLastTransfers(BinaryFile& file, TTorLimitedList& transfers) {
   ReadRecords<TLastTransfer>(file, transfers);
 }
 
-bool WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers) {
-  return WriteRecords<TLastTransfer>(file, transfers);
+void WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers) {
+  WriteRecords<TLastTransfer>(file, transfers);
 }

@@ -41,14 +41,14 @@ enum CoachEventKind : std::uint8_t {
 // One line of a coach's career; saved with the coach (7 bytes).
 class TCoachEvent : public TTorObject {
  public:
-  TCoachEvent(std::uint8_t kind, std::int32_t year, std::int16_t teamId)
+  TCoachEvent(CoachEventKind kind, std::int32_t year, std::int16_t teamId)
       : Kind(kind), Year(year), TeamId(teamId) {}
   // Creates the record in the game; throws FileError on a short file.
   static TCoachEvent* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
-  std::uint8_t Kind;
+  CoachEventKind Kind;  // a u8 in the saved game
   std::int32_t Year;
   std::int16_t TeamId;  // 0 when none
 };
@@ -65,13 +65,13 @@ enum TeamEventKind : std::uint8_t {
 // One line of a club's honours; saved with the club (7 bytes).
 class TTeamEvent : public TTorObject {
  public:
-  TTeamEvent(std::uint8_t kind, std::int32_t year, std::int16_t coachId)
+  TTeamEvent(TeamEventKind kind, std::int32_t year, std::int16_t coachId)
       : Kind(kind), Year(year), CoachId(coachId) {}
   static TTeamEvent* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
-  std::uint8_t Kind;
+  TeamEventKind Kind;  // a u8 in the saved game
   std::int32_t Year;
   std::int16_t CoachId;  // the club's coach at the time
 };
@@ -83,7 +83,7 @@ class TLastResult : public TTorObject {
               std::uint8_t goalsAgainst)
       : GoalsFor(goalsFor), GoalsAgainst(goalsAgainst), Year(year), OpponentId(opponentId) {}
   static TLastResult* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   std::uint8_t GoalsFor;
   std::uint8_t GoalsAgainst;
@@ -106,7 +106,7 @@ class TLastWinners : public TTorObject {
   TLastWinners() = default;
   // Throws FileError on a short file, like every other record reader.
   static TLastWinners* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
   std::int16_t Year = 0;  // the low 16 bits of the season year
@@ -121,7 +121,7 @@ class TLastTransfer : public TTorObject {
  public:
   TLastTransfer() = default;
   static TLastTransfer* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
   std::string Describe(std::int32_t columns) const override;
 
   std::uint8_t DirectPurchase = 0;  // bought from the squad window (drawn in blue)
@@ -142,6 +142,6 @@ void RecordTransfer(const TPlayer& player, const TTeam& buyer, std::int32_t pric
 // 16-bit count, then the records oldest first. Reading appends through the
 // list's limit and throws FileError on a short file.
 void ReadLastWinners(BinaryFile& file, TTorLimitedList& winners);
-bool WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners);
+void WriteLastWinners(BinaryFile& file, const TTorLimitedList& winners);
 void ReadLastTransfers(BinaryFile& file, TTorLimitedList& transfers);
-bool WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers);
+void WriteLastTransfers(BinaryFile& file, const TTorLimitedList& transfers);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int16_t kHalf = 45;
 }  // namespace
 
-TMatchDayClock::TMatchDayClock(std::uint8_t mode) : DayMode(mode) {
+TMatchDayClock::TMatchDayClock(Mode mode) : DayMode(mode) {
   ForEachItem<TPlayer>(Game().AllPlayers, [](TPlayer& player) {
     if (player.MatchStatus == OnPitch) ++player.CareerGames;
   });

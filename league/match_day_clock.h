@@ -18,13 +18,13 @@ class TMatchDayClock {
   };
 
   // The day starts: every player on the pitch counts an appearance.
-  explicit TMatchDayClock(std::uint8_t mode);
+  explicit TMatchDayClock(Mode mode);
 
   Tick Advance();
   // The day is over and its window may close.
   bool Over() const { return Minute > EndMinute + kRunOut; }
 
-  std::uint8_t DayMode;
+  Mode DayMode;
   std::int16_t Minute = -kRunOut;
   std::int16_t EndMinute = kRegularTime;
 

@@ -95,13 +95,13 @@ void SettleDayGames() {
 void CompleteTransfers() {
   ForEachItem<TPlayer>(Game().AllPlayers, [](TPlayer& player) {
     if (player.BuyerId <= 0) return;
-    TTeam* buyer = FindTeam(1, player.BuyerId);
+    TTeam* buyer = FindTeam(LookUp::ById, player.BuyerId);
     player.BuyerId = 0;
     // A buyer that no longer exists keeps the player where he is.
     if (buyer == nullptr) return;
     // The purchase already took him off the seller's counts; only his entry
     // in the squad is left to go.
-    if (TTeam* seller = FindTeam(3, player.Id)) {
+    if (TTeam* seller = FindTeam(LookUp::ByPlayerId, player.Id)) {
       seller->Squad.Remove(&player);
       seller->Squad.Pack();
     }

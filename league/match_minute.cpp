@@ -43,7 +43,7 @@ bool TGame::EitherCoachActiveHuman() const {
   return TTeam::IsActiveHumanTeam(Home) || TTeam::IsActiveHumanTeam(Away);
 }
 
-void TGame::AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind,
+void TGame::AddEvent(GameSide side, std::int16_t minute, GameEventKind kind,
                      const TPlayer& player) {
   Events.Add(Game().New<TGameEvent>(side, minute, kind, player));
   Ui().ShowMatchRow(*this);
@@ -61,18 +61,18 @@ bool TGame::RunMinute(std::int16_t minute) {
 
 bool TGame::PlayMinute(std::int16_t minute) {
   if (!HasClubs()) return false;
-  std::int16_t kind = GoalEvent;
+  GameEventKind kind = GoalEvent;
   const TGameEvent* last = LastEvent();
   // A defender or goalkeeper sent off in the minute before gives away a
   // penalty, though never in the first and last minutes of a half.
-  const auto forcedPenalty = [&](std::int16_t sentOffSide) {
+  const auto forcedPenalty = [&](GameSide sentOffSide) {
     if (last == nullptr || last->Minute != minute - 1 || last->Kind != RedCardEvent ||
         last->Side != sentOffSide || minute % kHalf <= 1)
       return false;
     return last->Position == Goalkeeper || (last->Position == Defender && Random(3) == 0);
   };
   TTeam* scoringClub = nullptr;
-  std::int16_t scoringSide = HomeSide;
+  GameSide scoringSide = HomeSide;
   TPlayer* scorer = nullptr;
 
   const bool homeForced = forcedPenalty(AwaySide);
@@ -113,14 +113,14 @@ bool TGame::PlayMinute(std::int16_t minute) {
   return true;
 }
 
-void TGame::LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer& player) {
+void TGame::LosePlayer(GameSide side, std::int16_t minute, GameEventKind kind, TPlayer& player) {
   AddEvent(side, minute, kind, player);
   if (EitherCoachActiveHuman()) Beep();
   TTeam& club = *Club(side);
   const bool injured = kind == InjuryEvent;
   if (!TTeam::IsActiveHumanTeam(&club)) {
     club.AutoSubstitute(player, injured ? ReplaceInjured : ReplaceSentOff);
-  } else if (injured || player.Attr.Position == Goalkeeper) {
+  } else if (injured || player.IsGoalkeeper()) {
     // A person replaces an injured player, and a goalkeeper sent off.
     Ui().PauseMatchClock();
     NotifyHuman(side, injured ? PlayerInjured : GoalkeeperSentOff, &player);
@@ -133,7 +133,7 @@ void TGame::LosePlayer(std::int16_t side, std::int16_t minute, std::int16_t kind
 bool TGame::TryRedCard(std::int16_t minute) {
   if (!HasClubs()) return false;
   const std::int32_t draw = Random(kRedCardDraw);
-  std::int16_t side = HomeSide;
+  GameSide side = HomeSide;
   TPlayer* player = nullptr;
   bool sentOff = false;
   if (draw < kRefereeDecisions && draw > HomeFavour) {
@@ -151,7 +151,7 @@ bool TGame::TryInjury(std::int16_t minute) {
   if (!HasClubs()) return false;
   const std::int32_t draw = Random(kInjuryDraw);
   if (draw > 1) return false;
-  const auto side = static_cast<std::int16_t>(draw);
+  const auto side = static_cast<GameSide>(draw);
   TPlayer* player = nullptr;
   if (!Club(side)->Injure(player)) return false;
   LosePlayer(side, minute, InjuryEvent, *player);
@@ -168,7 +168,7 @@ bool TGame::TryAnnulGoal(std::int16_t minute) {
   TTeam& club = *Club(last->Side);
   ++club.AnnulledGoals;
   --club.MatchGoals;
-  if (TPlayer* scorer = FindPlayer(1, last->PlayerId)) UncreditGoal(*scorer);
+  if (TPlayer* scorer = FindPlayer(LookUp::ById, last->PlayerId)) UncreditGoal(*scorer);
   last->Kind = AnnulledGoalEvent;
   Ui().ShowMatchRow(*this);
   if (EitherCoachActiveHuman()) Beep();

@@ -40,29 +40,6 @@ bool PassesFilter(const TPlayer& player, std::int16_t filter) {
   return filter == OnPitchOnly && player.MatchStatus == OnPitch;
 }
 
-bool IsGoalkeeper(const TPlayer& player) { return player.Attr.Position == Goalkeeper; }
-
-// The first bench player in squad order who is a goalkeeper exactly when
-// `goalkeeper` says so.
-TPlayer* FirstOnBench(const TListOfPlayers& squad, bool goalkeeper) {
-  for (const Handle item : squad.Handles()) {
-    auto* player = static_cast<TPlayer*>(item);
-    if (player != nullptr && player->MatchStatus == Substitute &&
-        IsGoalkeeper(*player) == goalkeeper)
-      return player;
-  }
-  return nullptr;
-}
-
-TPlayer* LastOnPitch(const TListOfPlayers& squad) {
-  const auto& players = squad.Handles();
-  for (auto item = players.rbegin(); item != players.rend(); ++item) {
-    auto* player = static_cast<TPlayer*>(*item);
-    if (player != nullptr && player->MatchStatus == OnPitch) return player;
-  }
-  return nullptr;
-}
-
 // The four line strengths compared in one go.
 bool SameLines(const std::array<std::int16_t, 4>& a, const std::array<std::int16_t, 4>& b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -178,27 +155,6 @@ void TTeam::ComputeLineStrength() {
   for (int line = 0; line < kPositions; ++line)
     LineStrength[static_cast<std::size_t>(line)] =
         static_cast<std::int16_t>(sums[static_cast<std::size_t>(line)]);
-}
-
-bool TTeam::AutoSubstitute(TPlayer& player, std::int16_t mode) {
-  if (SubstitutionsLeft <= 0) return false;
-  TPlayer* incoming = nullptr;
-  TPlayer* outgoing = nullptr;
-  if (mode == ReplaceInjured) {
-    incoming = FirstOnBench(Squad, IsGoalkeeper(player));
-    outgoing = &player;
-  } else if (mode == ReplaceSentOff && IsGoalkeeper(player)) {
-    // A goalkeeper comes on for the last player on the pitch.
-    incoming = FirstOnBench(Squad, true);
-    if (incoming != nullptr) outgoing = LastOnPitch(Squad);
-  }
-  if (incoming == nullptr || outgoing == nullptr) return false;
-  outgoing->MatchStatus = NotSelected;
-  incoming->MatchStatus = OnPitch;
-  ++incoming->CareerGames;
-  --SubstitutionsLeft;
-  ComputeLineStrength();
-  return true;
 }
 
 TPlayer* TTeam::PenaltyGoalkeeper() const {

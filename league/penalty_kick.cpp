@@ -10,7 +10,7 @@
 const std::array<const char*, 7> PenaltyOutcomeNames = {
     "", "GOLO", "Defendeu", "Ao poste", "À barra"_cp, "Ao lado", "Por cima"};
 
-std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
+PenaltyOutcome KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
   const std::int32_t shot = Random(taker.PenaltyRating());
   const std::int32_t save = Random(goalkeeper != nullptr ? goalkeeper->Skill : 0);
   // A quarter of the kicks may miss the target; a strong shot hits it anyway.
@@ -23,14 +23,14 @@ std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper) {
   return shot < save ? PenaltySaved : PenaltyScored;
 }
 
-std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   if (TTeam::IsActiveHumanTeam(&shooter) || TTeam::IsActiveHumanTeam(&defender))
     return Ui().RunPenaltyKick(shooter, defender, taker);
   return ComputerPenalty(shooter, defender, taker);
 }
 
-std::uint8_t ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   taker = static_cast<TPlayer*>(BestOf(shooter.Squad, PenaltyTakerOrder));
-  if (taker == nullptr) return 0;
+  if (taker == nullptr) return NoPenaltyKick;
   return KickPenalty(*taker, defender.PenaltyGoalkeeper());
 }

@@ -8,6 +8,7 @@ class TTeam;
 
 // The outcomes of a penalty kick.
 enum PenaltyOutcome : std::uint8_t {
+  NoPenaltyKick = 0,  // the shooting club had nobody on the pitch to kick
   PenaltyScored = 1,
   PenaltySaved = 2,
   PenaltyHitPost = 3,
@@ -19,11 +20,11 @@ enum PenaltyOutcome : std::uint8_t {
 extern const std::array<const char*, 7> PenaltyOutcomeNames;
 
 // One kick of `taker` against `goalkeeper` (nil: nobody in goal).
-std::uint8_t KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper);
+PenaltyOutcome KickPenalty(const TPlayer& taker, const TPlayer* goalkeeper);
 
 // A penalty of `shooter` against `defender`: the penalty window when a
 // person's club is involved; otherwise ComputerPenalty.
-std::uint8_t TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+PenaltyOutcome TakePenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);
 // The computer's penalty: the best-rated player on the pitch kicks. The taker
-// is answered in `taker`; 0 when the shooter has no player.
-std::uint8_t ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+// is answered in `taker`; NoPenaltyKick when the shooter has no player.
+PenaltyOutcome ComputerPenalty(TTeam& shooter, TTeam& defender, TPlayer*& taker);

@@ -58,7 +58,7 @@ TPlayer* TPlayer::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(player));
 }
 
-bool TPlayer::SaveToFile(BinaryFile& file) const {
+void TPlayer::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteI16(Skill);
@@ -80,7 +80,6 @@ bool TPlayer::SaveToFile(BinaryFile& file) const {
   file.WriteI32(CareerGoals);
   file.WriteI32(CareerInjuries);
   file.WriteI32(CareerRedCards);
-  return true;
 }
 
 void TPlayer::SetTraitsFromName() {
@@ -94,7 +93,7 @@ void TPlayer::SetTraitsFromName() {
   InjuryProneness = static_cast<std::int16_t>(h % 11);
 }
 
-TTeam* TPlayer::Team() const { return FindTeam(3, Id); }
+TTeam* TPlayer::Team() const { return FindTeam(LookUp::ByPlayerId, Id); }
 
 std::string TPlayer::DescribeEx2(std::int32_t columns, std::int32_t /*extra*/,
                                  std::int32_t extra2) const {
@@ -127,7 +126,8 @@ std::string TPlayer::DescribeEx2(std::int32_t columns, std::int32_t /*extra*/,
   if (has(PlayerColCountry)) AppendCell(row, 25, Attr.Country.str());
   if (has(PlayerColAskingPrice)) {
     const TTeam* club = Team();
-    const std::int32_t price = club != nullptr ? club->AskingPrice(*this, FindTeam(1, extra2)) : 0;
+    const std::int32_t price =
+        club != nullptr ? club->AskingPrice(*this, FindTeam(LookUp::ById, extra2)) : 0;
     if (price > 0)
       AppendCell(row, MarkRightGap, 80, FormatThousands(price, ' '));
     else

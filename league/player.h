@@ -53,7 +53,7 @@ class TPlayer : public TTorObject {
   // Reads a player record of a saved game into a new player of the game; keeps
   // the stored id. Throws FileError on a short file or a position outside 0..3.
   static TPlayer* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Temperament, penalty ability, injury proneness and the star flag, all from
   // the bytes of the displayed name.
@@ -68,6 +68,7 @@ class TPlayer : public TTorObject {
   TTeam* Team() const;
   // Neither suspended nor injured.
   bool IsFit() const { return Suspension == 0 && Injury == 0; }
+  bool IsGoalkeeper() const { return Attr.Position == Goalkeeper; }
   // Fit and not sold: he may play for the club whose squad lists him.
   bool MayPlay() const { return IsFit() && BuyerId == 0; }
 

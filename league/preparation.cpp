@@ -86,7 +86,7 @@ void CollectAcquisitions(const TTeam& club, TListOfPlayers& list) {
 std::optional<SquadChoice> SquadOfFixture(const TTorObject* row) {
   const auto* fixture = dynamic_cast<const TCalendarEntry*>(row);
   if (fixture == nullptr) return std::nullopt;
-  TTeam* club = FindTeam(1, fixture->OpponentId);
+  TTeam* club = FindTeam(LookUp::ById, fixture->OpponentId);
   if (club == nullptr) return std::nullopt;
   return SquadChoice{club, nullptr};
 }
@@ -94,12 +94,12 @@ std::optional<SquadChoice> SquadOfFixture(const TTorObject* row) {
 std::optional<SquadChoice> SquadOfTransfer(const TTorObject* row) {
   const auto* transfer = dynamic_cast<const TLastTransfer*>(row);
   if (transfer == nullptr) return std::nullopt;
-  return SquadOfPlayer(FindPlayer(1, transfer->PlayerId));
+  return SquadOfPlayer(FindPlayer(LookUp::ById, transfer->PlayerId));
 }
 
 std::optional<SquadChoice> SquadOfPlayer(TPlayer* player) {
   if (player == nullptr) return std::nullopt;
-  TTeam* club = FindTeam(3, player->Id);
+  TTeam* club = FindTeam(LookUp::ByPlayerId, player->Id);
   if (club == nullptr) return std::nullopt;
   return SquadChoice{club, player};
 }

@@ -38,11 +38,8 @@ void ReadRecords(BinaryFile& file, List& list) {
   for (int i = 0; i < count; ++i) list.Add(Record::LoadFromFile(file));
 }
 
-// False as soon as one record could not be written.
 template <class Record>
-bool WriteRecords(BinaryFile& file, const TTorList& list) {
+void WriteRecords(BinaryFile& file, const TTorList& list) {
   file.WriteI16(static_cast<std::int16_t>(list.Count()));
-  for (const Handle item : list.Handles())
-    if (!static_cast<const Record*>(item)->SaveToFile(file)) return false;
-  return true;
+  for (const Handle item : list.Handles()) static_cast<const Record*>(item)->SaveToFile(file);
 }

@@ -13,6 +13,7 @@
 #include "foundation/settings.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
+#include "league/record_io.h"
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
@@ -45,11 +46,10 @@ TReferee* TReferee::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(referee));
 }
 
-bool TReferee::SaveToFile(BinaryFile& file) const {
+void TReferee::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   file.WriteU8(Free);
   Attr.SaveToFile(file);
-  return true;
 }
 
 std::string TReferee::Describe(std::int32_t) const {
@@ -99,12 +99,7 @@ void TListOfReferees::LoadFromFile(BinaryFile& file) {
   }
 }
 
-bool TListOfReferees::SaveToFile(BinaryFile& file) const {
-  file.WriteI16(static_cast<std::int16_t>(Count()));
-  for (Handle item : items_)
-    if (!static_cast<const TReferee*>(item)->SaveToFile(file)) return false;
-  return true;
-}
+void TListOfReferees::SaveToFile(BinaryFile& file) const { WriteRecords<TReferee>(file, *this); }
 
 TReferee* TListOfReferees::ChooseReferee(const TTeam& home, const TTeam& away) {
   const std::string& homeCountry = home.Attr.Country;

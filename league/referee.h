@@ -18,7 +18,7 @@ class TReferee : public TTorObject {
   // Reads a referee record of a saved game into a new referee of the game,
   // keeping the stored id. Throws FileError on a short file.
   static TReferee* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // One cell of width 0: NameWithCountry.
   std::string Describe(std::int32_t columns) const override;
@@ -51,7 +51,7 @@ class TListOfReferees : public TTorList {
   // The referee section of the saved game: a signed 16-bit count, then one
   // referee record each (new referees of the game).
   void LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // The first free referee of the clubs' own country when both share one,
   // else the first free referee of a third country; nil when there is none.

@@ -41,11 +41,6 @@ void Require(bool holds, const BinaryFile& file) {
   if (!holds) DamagedSavedGame(file);
 }
 
-// A list writer that answers false ends the save like a failed transfer.
-void Written(bool ok, const BinaryFile& file) {
-  if (!ok) throw WriteError(file.Path());
-}
-
 std::string SavedGamesFolder() { return DataFilePath(kSavedGameFolder); }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -95,7 +90,7 @@ PriceLevels ReadGameHeader(BinaryFile& file) {
   return levels;
 }
 
-bool WriteObservedPlayers(BinaryFile& file) {
+void WriteObservedPlayers(BinaryFile& file) {
   ForEachItem<TCoach>(Game().Coaches, [&file](const TCoach& coach) {
     std::int16_t count = 0;
     ForEachItem<TPlayer>(coach.Observed, [&count](const TPlayer&) { ++count; });
@@ -106,18 +101,17 @@ bool WriteObservedPlayers(BinaryFile& file) {
                          [&file](const TPlayer& player) { file.WriteI16(player.Id); });
   });
   file.WriteI16(0);
-  return true;
 }
 
 // Only groups the writer makes are taken: a known coach, at least one known
 // player, and a terminating 0.
 void ReadObservedPlayers(BinaryFile& file) {
   for (std::int16_t coachId = file.ReadI16(); coachId != 0; coachId = file.ReadI16()) {
-    TCoach* coach = FindCoach(1, coachId);
+    TCoach* coach = FindCoach(LookUp::ById, coachId);
     const std::int16_t count = file.ReadI16();
     Require(coach != nullptr && coach->Observed.Count() == 0 && count > 0, file);
     for (int i = 0; i < count; ++i) {
-      TPlayer* player = FindPlayer(1, file.ReadI16());
+      TPlayer* player = FindPlayer(LookUp::ById, file.ReadI16());
       Require(player != nullptr, file);
       coach->Observed.Add(player);
     }
@@ -140,7 +134,7 @@ std::int16_t HighestId(const GameState& game) {
 void CheckGame(const BinaryFile& file) {
   const GameState& game = Game();
   Require(game.CupTeams.ClubCount() == game.CupTeams.Count(), file);
-  Require(game.ResumeTeamId == 0 || FindTeam(1, game.ResumeTeamId) != nullptr, file);
+  Require(game.ResumeTeamId == 0 || FindTeam(LookUp::ById, game.ResumeTeamId) != nullptr, file);
   Require(HighestId(game) < game.NextId, file);
   Require(ClubListsHold(game) && ResumeMarksFitTheDay(game), file);
 }
@@ -223,20 +217,20 @@ void WriteSavedGame(BinaryFile& file, const std::string& description) {
   const GameState& game = Game();
   WriteGameHeader(file, description);
   ShowFilePosition(file);
-  Written(game.AllPlayers.SaveToFile(file), file);
-  Written(game.Coaches.SaveToFile(file), file);
+  // The players are saved with their clubs.
+  game.Coaches.SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.Referees->SaveToFile(file), file);
+  game.Referees->SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.AllTeams.SaveToFile(file, true), file);
-  Written(game.CupTeams.SaveToFile(file, false), file);
-  Written(game.Divisions->SaveToFile(file), file);
+  game.AllTeams.SaveToFile(file);
+  game.CupTeams.SaveIdsToFile(file);
+  game.Divisions->SaveToFile(file);
   ShowFilePosition(file);
-  Written(game.DayGames->SaveToFile(file), file);
+  game.DayGames->SaveToFile(file);
   ShowFilePosition(file);
-  Written(WriteObservedPlayers(file), file);
-  Written(WriteLastWinners(file, game.LastWinners), file);
-  Written(WriteLastTransfers(file, game.LastTransfers), file);
+  WriteObservedPlayers(file);
+  WriteLastWinners(file, game.LastWinners);
+  WriteLastTransfers(file, game.LastTransfers);
   ShowFilePosition(file);
 }
 
@@ -244,14 +238,13 @@ void ReadSavedGame(BinaryFile& file) {
   GameState& game = Game();
   const PriceLevels levels = ReadGameHeader(file);
   ShowFilePosition(file);
-  game.AllPlayers.LoadFromFile(file);
   game.Coaches.LoadFromFile(file);
   ShowFilePosition(file);
   game.Referees = game.New<TListOfReferees>();
   game.Referees->LoadFromFile(file);
   ShowFilePosition(file);
-  game.AllTeams.LoadFromFile(file, true);
-  game.CupTeams.LoadFromFile(file, false);
+  game.AllTeams.LoadFromFile(file);
+  game.CupTeams.LoadIdsFromFile(file);
   game.Divisions = game.New<TListOfDivisions>();
   game.Divisions->LoadFromFile(file);
   ShowFilePosition(file);

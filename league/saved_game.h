@@ -31,8 +31,8 @@ std::optional<std::string> ReadSavedGameDescription(std::string_view name);
 // carriage return, then the date and, except at midnight itself, the time.
 std::string SavedGameDescription(const TListOfCoaches& coaches, const std::tm& when);
 
-// Writes the running game, after `description`, to the bytes of `file`;
-// throws FileError when a section cannot be written.
+// Writes the running game, after `description`, to the bytes of `file`, in
+// memory: only the file's Commit can fail.
 void WriteSavedGame(BinaryFile& file, const std::string& description);
 // Reads a saved game into the running game, which must be freshly made, and
 // sets the price levels. Throws FileError on a short or damaged file, or on

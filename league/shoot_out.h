@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "league/penalty_kick.h"
+
 class TCalendarEntry;
 class TGame;
 class TPlayer;
@@ -26,7 +28,7 @@ class TShootOut {
   struct Kick {
     std::int16_t Side = 0;  // 0 home, 1 away
     TPlayer* Kicker = nullptr;
-    std::uint8_t Outcome = 0;  // a penalty outcome code; 0 with nobody on the pitch to kick
+    PenaltyOutcome Outcome = NoPenaltyKick;
   };
 
   // Sorts both squads for kicking (players on the pitch first, best-rated

@@ -98,7 +98,7 @@ TTeam* TTeam::LoadFromFile(BinaryFile& file) {
   for (std::int16_t& strength : c.LineStrength) strength = file.ReadI16();
   c.AnnulledGoals = file.ReadI16();
   c.Form = file.ReadReal48();
-  c.Coach = Game().FindCoach(1, file.ReadI16());
+  c.Coach = Game().FindCoach(LookUp::ById, file.ReadI16());
   ReadBlock(file, c.LastSeasonAccounts);
   ReadBlock(file, c.EarlierSeasonAccounts);
   c.Debt = file.ReadI32();
@@ -126,7 +126,7 @@ TTeam* TTeam::LoadFromFile(BinaryFile& file) {
   return Game().Adopt(std::move(club));
 }
 
-bool TTeam::SaveToFile(BinaryFile& file) const {
+void TTeam::SaveToFile(BinaryFile& file) const {
   file.WriteI16(Id);
   Attr.SaveToFile(file);
   file.WriteI16(Wins);
@@ -158,12 +158,11 @@ bool TTeam::SaveToFile(BinaryFile& file) const {
   file.WriteI16(PendingArrivals);
   file.WriteI16(PendingForeignArrivals);
 
-  if (!WriteRecords<TPlayer>(file, Squad) || !WriteRecords<TTeamEvent>(file, Events) ||
-      !WriteRecords<TLastResult>(file, LastResults))
-    return false;
+  WriteRecords<TPlayer>(file, Squad);
+  WriteRecords<TTeamEvent>(file, Events);
+  WriteRecords<TLastResult>(file, LastResults);
   Calendar->SaveToFile(file);
   Stadium.SaveToFile(file);
-  return true;
 }
 
 std::string TTeam::Describe(std::int32_t columns) const {

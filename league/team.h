@@ -23,6 +23,9 @@ class TDivision;
 class TGame;
 class TPlayer;
 
+// The modes of TTeam::AutoSubstitute.
+enum AutoSubstituteMode : std::int16_t { ReplaceInjured = 0, ReplaceSentOff = 1 };
+
 // The account categories of Book; every other value changes the cash only.
 enum AccountCategory : std::int16_t {
   GateReceipts = 1,
@@ -81,7 +84,7 @@ class TTeam : public TTorObject {
   // coach by id (so the coaches load first). Keeps the stored id; throws
   // FileError on a short or damaged file.
   static TTeam* LoadFromFile(BinaryFile& file);
-  bool SaveToFile(BinaryFile& file) const;
+  void SaveToFile(BinaryFile& file) const;
 
   // Fills a club just created from a team file at its start: attributes,
   // players (added to the squad and to the list of all players) and coach
@@ -142,8 +145,9 @@ class TTeam : public TTorObject {
   // The four line sums of the players on the pitch.
   void ComputeLineStrength();
   // A computer club replaces `player`, lost by injury or, when he is the
-  // goalkeeper, by a sending-off; true when a substitution was made.
-  bool AutoSubstitute(TPlayer& player, std::int16_t mode);
+  // goalkeeper, by a sending-off; true when a substitution was made
+  // (league/substitution.cpp).
+  bool AutoSubstitute(TPlayer& player, AutoSubstituteMode mode);
   // The player on the pitch who faces a penalty (lowest position, then
   // highest skill); the first squad player when nobody plays; nil for an
   // empty squad.
@@ -268,9 +272,6 @@ class TTeam : public TTorObject {
   struct LoadTag {};
   explicit TTeam(LoadTag);
 };
-
-// The modes of TTeam::AutoSubstitute.
-enum AutoSubstituteMode : std::int16_t { ReplaceInjured = 0, ReplaceSentOff = 1 };
 
 // The club's short name, or `none` when there is no club.
 inline std::string ShortNameOr(const TTeam* club, std::string_view none) {

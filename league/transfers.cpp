@@ -121,7 +121,7 @@ std::int32_t WageDemand(long double priceIndex, const TPlayer& player) {
 
 bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind) {
   const bool forced = (kind & 1) != 0 || club.SaleBlock(player) != SaleAllowed;
-  const auto shown = static_cast<std::uint8_t>(forced ? kind | 1 : kind);
+  const auto shown = static_cast<SalaryDemandKind>(forced ? kind | 1 : kind);
   // A player who cannot be sold gets what he asks, whatever the window says.
   const bool accepted = Ui().RunSalaryDemand(club, player, amount, shown) || forced;
   if (!accepted) return false;

@@ -20,7 +20,7 @@ constexpr const char* kAccept = "\n\nAceita o aumento?";
 
 std::unique_ptr<TaskMoreSalaryDlg> askMoreSalaryDlg;
 
-std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std::uint8_t kind) {
+std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, SalaryDemandKind kind) {
   const std::string money = std::to_string(amount) + Game().CurrentCurrency.Suffix;
   const std::string raise = player.Attr.DisplayName() + " pede que lhe seja aumentado" +
                             " o salário para "_cp + money + ".\n";
@@ -60,7 +60,8 @@ TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
   okBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
 }
 
-bool TaskMoreSalaryDlg::Run(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind) {
+bool TaskMoreSalaryDlg::Run(TTeam& club, TPlayer& player, std::int32_t amount,
+                            SalaryDemandKind kind) {
   const auto fore = static_cast<TColor>(club.Attr.ForeColor);
   SetColor(static_cast<TColor>(club.Attr.BackColor));
   Font().SetColor(fore);

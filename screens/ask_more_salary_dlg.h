@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "league/transfers.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -12,7 +13,7 @@ class TPlayer;
 class TTeam;
 
 // A player's salary demand put to his club's human coach: a raise he asks
-// for, or the amount he demands after refusing a contract (a SalaryDemandKind).
+// for, or the amount he demands after refusing a contract.
 // For a forced kind the coach can only acknowledge it.
 class TaskMoreSalaryDlg : public Form {
  public:
@@ -20,7 +21,7 @@ class TaskMoreSalaryDlg : public Form {
 
   // The coach's consent ("Sim", or "OK" for a forced kind); the engine then
   // sets the salary.
-  bool Run(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind);
+  bool Run(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind);
 
   Label textCoachName{*this, "textCoachName"};
   Label textMessage{*this, "textMessage"};
@@ -30,6 +31,6 @@ class TaskMoreSalaryDlg : public Form {
 };
 
 // The demand's text, lines separated by "\n".
-std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, std::uint8_t kind);
+std::string SalaryDemandMessage(const TPlayer& player, std::int32_t amount, SalaryDemandKind kind);
 
 extern std::unique_ptr<TaskMoreSalaryDlg> askMoreSalaryDlg;

@@ -157,7 +157,7 @@ void TcoachManagerDlg::removeBtnClick() {
   if (MessageBox(coach->Attr.Name.str() + " deixa de jogar?", kRemoveCaption, MessageIcon::Question,
                  MessageButtons::YesNo, mrNo) != mrYes)
     return;
-  const TTeam* club = FindTeam(2, coach->Id);
+  const TTeam* club = FindTeam(LookUp::ByCoachId, coach->Id);
   if (!RemoveHumanCoach(*coach)) {
     MessageBox("Não há nenhum treinador livre para o "_cp + ShortNameOr(club, "") + ".",
                kRemoveCaption, MessageIcon::Warning);

@@ -10,7 +10,7 @@ bool DecisionUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t b
 }
 
 bool DecisionUi::RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                                 std::uint8_t kind) {
+                                 SalaryDemandKind kind) {
   return askMoreSalaryDlg->Run(club, player, amount, kind);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "league/transfers.h"
+
 class TCoach;
 class TPlayer;
 class TTeam;
@@ -12,7 +14,7 @@ class TTeam;
 class DecisionUi {
  public:
   bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice);
-  bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, std::uint8_t kind);
+  bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind);
   bool RunJobOffer(TCoach& coach, TTeam& club);
   bool RunCoachProfile(TCoach& coach);
 };

@@ -3,6 +3,7 @@
 #include "foundation/editor_team.h"
 #include "foundation/formatted_item.h"
 #include "league/player.h"
+#include "league/substitution.h"
 #include "league/team.h"
 #include "platform/cp1252.h"
 
@@ -17,8 +18,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonTop = kListTop + kListHeight + kMargin + 4;
 constexpr int kPlayerRowColumns = PlayerColPosition | PlayerColName | PlayerColSkill;
-
-bool IsGoalkeeper(const TPlayer& player) { return player.Attr.Position == Goalkeeper; }
 }  // namespace
 
 std::unique_ptr<TforcedSubstitutionDlg> forcedSubstitutionDlg;
@@ -53,7 +52,6 @@ void TforcedSubstitutionDlg::Run(TPlayer& injured, TTeam& club, TGame& /*game*/)
   if (club.SubstitutionsLeft <= 0) return;
   Chosen = nullptr;
   OKBtn.SetEnabled(false);
-  BenchKeepers = 0;
   const std::uint8_t position = injured.Attr.Position;
   Label1.SetCaption(injured.Attr.DisplayName() + " (" +
                     (position < kPositions ? PositionNames[position] : "?") +
@@ -70,7 +68,6 @@ void TforcedSubstitutionDlg::Run(TPlayer& injured, TTeam& club, TGame& /*game*/)
     if (player->MatchStatus != Substitute) continue;
     substitutes_.Add(item);
     ListBoxOfSubstitutePlayers.Items().Add("");
-    if (IsGoalkeeper(*player)) ++BenchKeepers;
   }
   // In the club's colours on both sides, so that a light text stays readable.
   ListBoxOfSubstitutePlayers.Font().SetColor(static_cast<TColor>(club.Attr.ForeColor));
@@ -78,10 +75,8 @@ void TforcedSubstitutionDlg::Run(TPlayer& injured, TTeam& club, TGame& /*game*/)
   UpdateChoice();
   ShowModal();
   substitutes_.Clear();
-  club.ComputeLineStrength();
 }
 
-// Like for like while the bench has a goalkeeper; any bench player without one.
 void TforcedSubstitutionDlg::UpdateChoice() {
   const int index = ListBoxOfSubstitutePlayers.ItemIndex();
   if (index < 0) {
@@ -89,7 +84,7 @@ void TforcedSubstitutionDlg::UpdateChoice() {
     return;
   }
   Chosen = substitutes_.Players(index);
-  OKBtn.SetEnabled(IsGoalkeeper(*Injured) == IsGoalkeeper(*Chosen) || BenchKeepers == 0);
+  OKBtn.SetEnabled(MayComeOn(*Team, *Injured, *Chosen, PlayerInjured));
 }
 
 void TforcedSubstitutionDlg::ListBoxOfSubstitutePlayersClick() { UpdateChoice(); }
@@ -102,8 +97,6 @@ void TforcedSubstitutionDlg::ListBoxOfSubstitutePlayersDrawItem(int index, const
 }
 
 void TforcedSubstitutionDlg::OKBtnClick() {
-  if (Chosen == nullptr) return;
-  Chosen->MatchStatus = OnPitch;
-  Injured->MatchStatus = NotSelected;
-  --Team->SubstitutionsLeft;
+  if (Chosen == nullptr || !MayComeOn(*Team, *Injured, *Chosen, PlayerInjured)) return;
+  MakeSubstitution(*Team, *Injured, *Chosen);
 }

@@ -38,8 +38,6 @@ class TforcedSubstitutionDlg : public Form {
   TPlayer* Chosen = nullptr;
   TPlayer* Injured = nullptr;
   TTeam* Team = nullptr;
-  // The goalkeepers among the bench players.
-  int BenchKeepers = 0;
 
  private:
   // Shares the squad's handles; owns nothing.

@@ -29,7 +29,7 @@ bool GameWindowsUi::RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_
 }
 
 bool GameWindowsUi::RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                                    std::uint8_t kind) {
+                                    SalaryDemandKind kind) {
   return decisions_.RunSalaryDemand(club, player, amount, kind);
 }
 
@@ -43,7 +43,7 @@ void GameWindowsUi::ResumeMatchClock() { ::ResumeMatchClock(); }
 
 void GameWindowsUi::ShowMatchRow(TGame& game) { ::ShowMatchRow(game); }
 
-void GameWindowsUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
+void GameWindowsUi::RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) {
   match_.RunSubstitution(reason, club, game);
 }
 
@@ -51,7 +51,7 @@ void GameWindowsUi::RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& 
   match_.RunForcedSubstitution(injured, club, game);
 }
 
-std::uint8_t GameWindowsUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome GameWindowsUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   return match_.RunPenaltyKick(shooter, defender, taker);
 }
 
@@ -69,7 +69,7 @@ void GameWindowsUi::RunPrepareGame(TGame& game, TTeam& club, std::int32_t round)
   ::RunPrepareGame(game, club, round);
 }
 
-bool GameWindowsUi::RunMatchDay(std::uint8_t mode, const std::string& caption) {
+bool GameWindowsUi::RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) {
   return ::RunMatchDay(mode, caption);
 }
 

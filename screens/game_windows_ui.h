@@ -24,15 +24,15 @@ class GameWindowsUi : public GameUi {
 
   bool RunPlayerAuction(TTeam& seller, TPlayer& player, std::int32_t basePrice) override;
   bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                       std::uint8_t kind) override;
+                       SalaryDemandKind kind) override;
   bool RunJobOffer(TCoach& coach, TTeam& club) override;
 
   void PauseMatchClock() override;
   void ResumeMatchClock() override;
   void ShowMatchRow(TGame& game) override;
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override;
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) override;
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override;
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override;
   void ShowShootOut(TShootOut& shootOut) override;
 
   void ShowAbout() override;
@@ -42,7 +42,7 @@ class GameWindowsUi : public GameUi {
 
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override;
 
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override;
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override;
   void ShowLeagueTable(std::int16_t round, bool autoClose, TTeam* viewer) override;
   void ShowCupDraw() override;
   void RepaintMainWindow() override;

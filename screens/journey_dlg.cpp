@@ -76,7 +76,7 @@ TjourneyDlg::TjourneyDlg() : Form("journeyDlg") {
   OnClose = [this] { FormClose(); };
 }
 
-void TjourneyDlg::Run(std::uint8_t mode, const std::string& caption) {
+void TjourneyDlg::Run(TMatchDayClock::Mode mode, const std::string& caption) {
   SetBounds(0, 0, Width(), Height());
   SetWindowState(TWindowState::wsMaximized);
   MatchDayPage = 0;
@@ -266,7 +266,7 @@ void TjourneyDlg::ShowClockRange(TColor color, std::int32_t minValue, std::int32
   clock.SetMinValue(minValue);
 }
 
-bool RunMatchDay(std::uint8_t mode, const std::string& caption) {
+bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) {
   journeyDlg->Run(mode, caption);
   return journeyDlg->HumanSidesToday > 0;
 }

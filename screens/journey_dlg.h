@@ -21,9 +21,9 @@ class TjourneyDlg : public Form {
  public:
   TjourneyDlg();
 
-  // `mode` is a TMatchDayClock::Mode. Starters count an appearance; the
+  // Starters count an appearance; the
   // window closes itself a few ticks after the last minute.
-  void Run(std::uint8_t mode, const std::string& caption);
+  void Run(TMatchDayClock::Mode mode, const std::string& caption);
 
   void MinutePassed();
   void UpdateTimerIntervall();
@@ -69,7 +69,7 @@ extern std::unique_ptr<TjourneyDlg> journeyDlg;
 
 // Plays the day's matches on journeyDlg; true when a human coach's club
 // played.
-bool RunMatchDay(std::uint8_t mode, const std::string& caption);
+bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption);
 // Stop and restart the match clock while a person decides. The clock only
 // restarts while a match day is being played.
 void PauseMatchClock();

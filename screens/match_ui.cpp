@@ -7,7 +7,7 @@
 #include "screens/penalty_dlg.h"
 #include "screens/substitution_dlg.h"
 
-void MatchUi::RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) {
+void MatchUi::RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) {
   substitutionDlg->Run(reason, club, game);
 }
 
@@ -15,7 +15,7 @@ void MatchUi::RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) 
   forcedSubstitutionDlg->Run(injured, club, game);
 }
 
-std::uint8_t MatchUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome MatchUi::RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   return penaltyDlg->Run(shooter, defender, taker);
 }
 

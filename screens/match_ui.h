@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "league/game.h"
+#include "league/penalty_kick.h"
+
 class TGame;
 class TPlayer;
 class TShootOut;
@@ -12,8 +15,8 @@ class TTeam;
 // at start-up and kept in its global.
 class MatchUi {
  public:
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game);
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game);
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game);
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker);
   void ShowShootOut(TShootOut& shootOut);
 };

@@ -72,7 +72,7 @@ TObservedPlayersDlg::TObservedPlayersDlg() : Form("ObservedPlayersDlg") {
 TPlayer* TObservedPlayersDlg::Run(TCoach& coach) {
   result_ = nullptr;
   coach_ = &coach;
-  club_ = FindTeam(2, coach.Id);
+  club_ = FindTeam(LookUp::ByCoachId, coach.Id);
   ListBoxObservedPlayers.Items().Clear();
   SortList(coach.Observed, PlayerOrder);
   removeBtn.SetEnabled(false);

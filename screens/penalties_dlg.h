@@ -24,8 +24,8 @@ class TCupPenalty : public TTorObject {
 
   TPlayer* HomeKicker = nullptr;
   TPlayer* AwayKicker = nullptr;
-  std::uint8_t HomeOutcome = 0;  // 0 before the kick
-  std::uint8_t AwayOutcome = 0;
+  PenaltyOutcome HomeOutcome = NoPenaltyKick;  // before the kick too
+  PenaltyOutcome AwayOutcome = NoPenaltyKick;
 };
 
 // The shoot-out of a level cup tie, kick by kick on Timer1; it closes by

@@ -71,14 +71,14 @@ TpenaltyDlg::TpenaltyDlg() : Form("penaltyDlg") {
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 
-std::uint8_t TpenaltyDlg::Run(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
+PenaltyOutcome TpenaltyDlg::Run(TTeam& shooter, TTeam& defender, TPlayer*& taker) {
   PauseMatchClock();
   MayClose = false;
   Timer1.SetEnabled(false);
   Shooter = &shooter;
   Defender = &defender;
   Taker = nullptr;
-  Outcome = 0;
+  Outcome = NoPenaltyKick;
   SetCaption(shooter.Attr.ShortName.str());
   candidates_.Clear();
   if (TTeam::IsActiveHumanTeam(&shooter)) PrepareHumanShooter();
@@ -160,7 +160,8 @@ void TpenaltyDlg::Timer1Timer() {
       break;
     case kKick:
       hourglass_.reset();
-      Outcome = Taker != nullptr ? KickPenalty(*Taker, Defender->PenaltyGoalkeeper()) : 0;
+      Outcome =
+          Taker != nullptr ? KickPenalty(*Taker, Defender->PenaltyGoalkeeper()) : NoPenaltyKick;
       labelResult.SetCaption(PenaltyOutcomeNames[Outcome]);
       labelResult.SetVisible(true);
       break;

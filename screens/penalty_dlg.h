@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "league/game_lists.h"
+#include "league/penalty_kick.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -24,8 +25,8 @@ class TpenaltyDlg : public Form {
  public:
   TpenaltyDlg();
 
-  // Answers the outcome code of the kick and its taker in `taker`.
-  std::uint8_t Run(TTeam& shooter, TTeam& defender, TPlayer*& taker);
+  // Answers the outcome of the kick and its taker in `taker`.
+  PenaltyOutcome Run(TTeam& shooter, TTeam& defender, TPlayer*& taker);
 
   void FormCloseQuery(bool& canClose);
   void shootBtnClick();
@@ -43,7 +44,7 @@ class TpenaltyDlg : public Form {
 
   bool MayClose = false;
   std::int16_t Ticks = 0;
-  std::uint8_t Outcome = 0;
+  PenaltyOutcome Outcome = NoPenaltyKick;
   TTeam* Shooter = nullptr;
   TTeam* Defender = nullptr;
   TPlayer* Taker = nullptr;

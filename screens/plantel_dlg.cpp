@@ -62,7 +62,7 @@ std::string CountryNameOf(const TTeam& club) {
 }
 
 std::string DivisionNameOf(const TTeam& club) {
-  const TDivision* division = FindDivisionOfTeam(1, club.Id);
+  const TDivision* division = FindDivisionOfTeam(LookUp::ById, club.Id);
   return division != nullptr ? division->Name.str() : "";
 }
 

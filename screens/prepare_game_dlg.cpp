@@ -430,7 +430,7 @@ void TprepareGameDlg::Run(TGame& game, TTeam& team, std::int32_t round) {
 void TprepareGameDlg::ShowMatch() {
   std::string match = "  " + Opponent->Attr.ShortName.str();
   if (Game->Kind != LeagueGame) {
-    const TDivision* division = FindDivisionOfTeam(1, Opponent->Id);
+    const TDivision* division = FindDivisionOfTeam(LookUp::ById, Opponent->Id);
     match += " (" + (division != nullptr ? division->Name.str() : std::string()) + ")";
   }
   match += std::string("\n  ") + (Side == 0 ? "CASA" : "FORA") + " " + Game->Caption.str();
@@ -447,7 +447,7 @@ void TprepareGameDlg::ShowMatch() {
   const TCountry* country = FindCountry(FindBy::Code, code);
   textTeamCountry.SetCaption(country != nullptr ? country->Name.str() : "");
   ShowFlag(bitmapTeamCountry, code);
-  const TDivision* division = FindDivisionOfTeam(1, Team->Id);
+  const TDivision* division = FindDivisionOfTeam(LookUp::ById, Team->Id);
   textMyDivision.SetCaption(division != nullptr ? division->Name.str() : "");
   labelSellPrice.SetCaption("Preço de venda\n(milhares de"_cp + ::Game().CurrentCurrency.Suffix +
                             "):");

@@ -10,6 +10,7 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/sort_orders.h"
+#include "league/substitution.h"
 #include "league/team.h"
 #include "platform/cp1252.h"
 #include "screens/club_ui.h"
@@ -33,7 +34,7 @@ constexpr std::size_t kEventNameLength = 20;
 // One line of the events list, counting goals into the running score; empty
 // for an event that is not listed.
 std::string EventLine(const TGameEvent& event, int& home, int& away) {
-  const TPlayer* player = FindPlayer(1, event.PlayerId);
+  const TPlayer* player = FindPlayer(LookUp::ById, event.PlayerId);
   const std::string name =
       player != nullptr ? player->Attr.PlainName().substr(0, kEventNameLength) : std::string();
   const std::string minute = std::to_string(event.Minute) + "'";
@@ -56,8 +57,6 @@ std::string EventLine(const TGameEvent& event, int& home, int& away) {
       return {};
   }
 }
-
-bool IsGoalkeeper(const TPlayer& player) { return player.Attr.Position == Goalkeeper; }
 }  // namespace
 
 std::unique_ptr<TsubstitutionDlg> substitutionDlg;
@@ -115,7 +114,7 @@ TsubstitutionDlg::TsubstitutionDlg() : Form("substitutionDlg") {
   substituteBtn.OnClick = [this] { substituteBtnClick(); };
 }
 
-void TsubstitutionDlg::Run(std::int16_t reason, TTeam& club, TGame& game) {
+void TsubstitutionDlg::Run(SubstitutionReason reason, TTeam& club, TGame& game) {
   Game = &game;
   club_ = &club;
   SortList(club.Squad, PlayerOrder);
@@ -220,15 +219,10 @@ TPlayer* TsubstitutionDlg::SelectedBenchPlayer() const {
   return index >= 0 ? benchPlayers_.Players(index) : nullptr;
 }
 
-// Goalkeeper for goalkeeper, outfield player for outfield player; a keeper
-// sent off lets a bench keeper replace an outfield player.
 void TsubstitutionDlg::UpdateSubstituteButton() {
   const TPlayer* out = SelectedPitchPlayer();
   const TPlayer* in = SelectedBenchPlayer();
-  const bool ok = out != nullptr && in != nullptr &&
-                  (IsGoalkeeper(*out) == IsGoalkeeper(*in) ||
-                   (Reason == GoalkeeperSentOff && IsGoalkeeper(*in)));
-  substituteBtn.SetEnabled(ok);
+  substituteBtn.SetEnabled(out != nullptr && in != nullptr && MayComeOn(*club_, *out, *in, Reason));
   substituteBtn.SetVisible(club_ != nullptr && club_->SubstitutionsLeft > 0);
   ShowPlayerLists(substituteBtn.Visible());
 }
@@ -236,20 +230,15 @@ void TsubstitutionDlg::UpdateSubstituteButton() {
 void TsubstitutionDlg::substituteBtnClick() {
   TPlayer* out = SelectedPitchPlayer();
   TPlayer* in = SelectedBenchPlayer();
-  if (out == nullptr || in == nullptr) return;
-  // He cannot come back.
-  out->MatchStatus = NotSelected;
-  in->MatchStatus = OnPitch;
-  ++in->CareerGames;
+  if (out == nullptr || in == nullptr || !MayComeOn(*club_, *out, *in, Reason)) return;
+  MakeSubstitution(*club_, *out, *in);
   pitchPlayers_.Remove(out);
   pitchPlayers_.Add(in);
   SortList(pitchPlayers_, PlayerOrder);
   benchPlayers_.Remove(in);
-  club_->ComputeLineStrength();
   listBoxOfSubstitutePlayers.Items().Delete(listBoxOfSubstitutePlayers.Items().Count() - 1);
   ListBoxOfSelectedPlayers.SetItemIndex(-1);
   listBoxOfSubstitutePlayers.SetItemIndex(-1);
-  --club_->SubstitutionsLeft;
   ListBoxOfSelectedPlayers.Repaint();
   listBoxOfSubstitutePlayers.Repaint();
   UpdateSubstituteButton();

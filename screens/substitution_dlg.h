@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "league/game.h"
 #include "league/game_lists.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
@@ -22,8 +23,8 @@ class TsubstitutionDlg : public Form {
  public:
   TsubstitutionDlg();
 
-  // `reason` is a SubstitutionReason; returns when the person continues.
-  void Run(std::int16_t reason, TTeam& club, TGame& game);
+  // Returns when the person continues.
+  void Run(SubstitutionReason reason, TTeam& club, TGame& game);
 
   void ListEvents();
   void UpdateSubstituteButton();
@@ -45,7 +46,7 @@ class TsubstitutionDlg : public Form {
   ListBox ListBoxOfSelectedPlayers{groupBoxSubstitution, "ListBoxOfSelectedPlayers"};
   ListBox listBoxOfSubstitutePlayers{groupBoxSubstitution, "listBoxOfSubstitutePlayers"};
 
-  std::int16_t Reason = 0;
+  SubstitutionReason Reason = ClubClicked;
   TGame* Game = nullptr;
 
  private:

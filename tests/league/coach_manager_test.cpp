@@ -50,7 +50,7 @@ TEST_F(CoachManagerTest, CoachesAreAddedUpToSixAndRemovedDownToOne) {
     added.push_back(coach);
     EXPECT_EQ(coach->Id, nextId);
     EXPECT_EQ(coach->Human, 1);
-    EXPECT_EQ(FindTeam(2, coach->Id), nullptr) << "he waits for a job offer";
+    EXPECT_EQ(FindTeam(LookUp::ByCoachId, coach->Id), nullptr) << "he waits for a job offer";
     EXPECT_EQ(Game().Coaches.IndexOf(coach), Game().Coaches.Count() - 1);
     EXPECT_EQ(CountHumanCoaches(), n);
   }

@@ -168,7 +168,7 @@ TEST_F(CoachMarketTest, AWeakClubAlsoHiresFreeCoachesHumansFirst) {
   EXPECT_EQ(LastCareerLine(*sacked).TeamId, 0);
   EXPECT_EQ(LastCareerLine(*human).Kind, HiredAfterSacking);
   EXPECT_EQ(LastCareerLine(*human).TeamId, club->Id);
-  EXPECT_EQ(FindTeam(2, sacked->Id), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ByCoachId, sacked->Id), nullptr);
   EXPECT_EQ(Lashes(), (std::vector<Lash>{{sacked->Id, club->Id, 1}, {human->Id, 0, 0}, {0, 0, 0}}));
 }
 

@@ -129,7 +129,7 @@ TEST_F(CoachTest, CoachRecordReadsBackWithItsLast100CareerLines) {
   coach.Observed.Add(Game().New<TPlayer>());
 
   const std::vector<std::uint8_t> saved =
-      Written([&coach](BinaryFile& file) { EXPECT_TRUE(coach.SaveToFile(file)); });
+      Written([&coach](BinaryFile& file) { coach.SaveToFile(file); });
   EXPECT_EQ(saved.size(), 2u + 5 + 2 + 2 + 4 + 4 + 5 + 2 + 100 * 7);
   const std::int16_t nextId = Game().NextId;
   BinaryFile file = BinaryFile::FromBytes("saved.t98", saved);

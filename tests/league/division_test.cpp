@@ -187,7 +187,7 @@ TEST_F(League, PlayersDevelopTowardTheirDivisionsLevelByPlace) {
 
 TEST_F(League, DivisionRecordReadsBackAndSkipsUnknownClubs) {
   BinaryFile out = BinaryFile::CreateWrite("jogo.t98");
-  ASSERT_TRUE(Division(1).SaveToFile(out));
+  Division(1).SaveToFile(out);
   const std::vector<std::uint8_t> bytes = out.Bytes();
   ASSERT_EQ(bytes.size(), 4u + 2 + 21 + 2 + 8 * 2);
   EXPECT_EQ(bytes[6], 10);  // the name's length, then 20 bytes of text and zeros
@@ -215,7 +215,7 @@ TEST_F(League, DivisionRecordReadsBackAndSkipsUnknownClubs) {
 
   // A league division short of a club could not be paired.
   BinaryFile section = BinaryFile::CreateWrite("jogo.t98");
-  ASSERT_TRUE(Game().Divisions->SaveToFile(section));
+  Game().Divisions->SaveToFile(section);
   std::vector<std::uint8_t> sectionBytes = section.Bytes();
   BinaryFile whole = BinaryFile::FromBytes("jogo.t98", sectionBytes);
   divisions.LoadFromFile(whole);

@@ -252,7 +252,7 @@ TEST_F(EndOfSeasonTest, AHumanCoachLosesAClubRelegatedToThePool) {
   EndSeason();
 
   EXPECT_EQ(toPool->Coach, free);
-  EXPECT_EQ(FindTeam(2, human->Id), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ByCoachId, human->Id), nullptr);
   EXPECT_EQ(Career(*human), (std::vector<Line>{{SackedWithoutClub, kYear, 0}}));
   EXPECT_EQ(toSecond->Coach, keeper);
   EXPECT_TRUE(ui.jobOffers.empty());

@@ -49,7 +49,7 @@ class DriverUi : public ScriptedUi {
                        [&](TTeam& club) { startCoaches.emplace_back(&club, club.Coach); });
   }
   bool RunJobOffer(TCoach& /*coach*/, TTeam& /*club*/) override { return false; }
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
     return HeadlessUi::RunPenaltyKick(shooter, defender, taker);
   }
   void RunPrepareGame(TGame& game, TTeam& club, std::int32_t round) override {

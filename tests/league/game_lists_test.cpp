@@ -14,8 +14,8 @@ TEST_F(GameListsTest, ClubsReadBackWholeOrAsIds) {
   TTeam* alfa = MakeClub("Alfa");
   TTeam* beta = MakeClub("Beta");
   const auto whole = Written([](BinaryFile& file) {
-    EXPECT_TRUE(Game().Coaches.SaveToFile(file));
-    EXPECT_TRUE(Game().AllTeams.SaveToFile(file, true));
+    Game().Coaches.SaveToFile(file);
+    Game().AllTeams.SaveToFile(file);
   });
   EXPECT_EQ(ui.progress.size(), 4u);  // after each coach and each club
 
@@ -26,14 +26,14 @@ TEST_F(GameListsTest, ClubsReadBackWholeOrAsIds) {
     auto previous = ReplaceGame(std::move(loadedGame));
     BinaryFile file = BinaryFile::FromBytes("saved.t98", whole);
     game.Coaches.LoadFromFile(file);
-    game.AllTeams.LoadFromFile(file, true);
+    game.AllTeams.LoadFromFile(file);
     EXPECT_TRUE(file.AtEnd());
     ASSERT_EQ(game.AllTeams.Count(), 2);
     EXPECT_EQ(game.AllTeams.Teams(1)->Coach, game.Coaches.Coaches(1));
     EXPECT_EQ(game.AllPlayers.Count(), 28);
     EXPECT_EQ(Written([&game](BinaryFile& out) {
                 game.Coaches.SaveToFile(out);
-                game.AllTeams.SaveToFile(out, true);
+                game.AllTeams.SaveToFile(out);
               }),
               whole);
     ReplaceGame(std::move(previous));
@@ -42,17 +42,17 @@ TEST_F(GameListsTest, ClubsReadBackWholeOrAsIds) {
   TListOfTeams cup;
   cup.Add(beta);
   cup.Add(alfa);
-  const auto ids = Written([&cup](BinaryFile& file) { cup.SaveToFile(file, false); });
+  const auto ids = Written([&cup](BinaryFile& file) { cup.SaveIdsToFile(file); });
   EXPECT_EQ(ids, (std::vector<std::uint8_t>{2, 0, 17, 0, 1, 0}));
   // An id that names no club gives a nil item, dropped at the next search.
   BinaryFile file = BinaryFile::FromBytes("saved.t98", {3, 0, 17, 0, 0x39, 0x30, 1, 0});
   TListOfTeams read;
-  read.LoadFromFile(file, false);
+  read.LoadIdsFromFile(file);
   ASSERT_EQ(read.Count(), 3);
   EXPECT_EQ(read.Teams(0), beta);
   EXPECT_EQ(read.Teams(1), nullptr);
   // Saved again before any search, the nil item is left out.
-  EXPECT_EQ(Written([&read](BinaryFile& out) { read.SaveToFile(out, false); }), ids);
+  EXPECT_EQ(Written([&read](BinaryFile& out) { read.SaveIdsToFile(out); }), ids);
   EXPECT_EQ(read.CountActiveHumans(), 0);
   EXPECT_EQ(read.Count(), 2);
   EXPECT_EQ(read.Teams(1), alfa);
@@ -62,7 +62,7 @@ TEST_F(GameListsTest, ClubsReadBackWholeOrAsIds) {
     auto previous = ReplaceGame(std::make_unique<GameState>());
     try {
       Game().Coaches.LoadFromFile(cut);
-      Game().AllTeams.LoadFromFile(cut, true);
+      Game().AllTeams.LoadFromFile(cut);
     } catch (...) {
       ReplaceGame(std::move(previous));
       throw;
@@ -76,17 +76,13 @@ TEST_F(GameListsTest, CountsBelowOneGiveEmptyLists) {
        {std::vector<std::uint8_t>{0, 0}, std::vector<std::uint8_t>{0xFF, 0xFF}}) {
     BinaryFile file = BinaryFile::FromBytes("saved.t98", bytes);
     TListOfTeams clubs;
-    clubs.LoadFromFile(file, true);
+    clubs.LoadFromFile(file);
     EXPECT_EQ(clubs.Count(), 0);
     BinaryFile again = BinaryFile::FromBytes("saved.t98", bytes);
     TListOfCoaches coaches;
     coaches.LoadFromFile(again);
     EXPECT_EQ(coaches.Count(), 0);
   }
-  // Players are stored with their clubs: the list itself moves nothing.
-  TListOfPlayers players;
-  EXPECT_TRUE(
-      Written([&players](BinaryFile& file) { EXPECT_TRUE(players.SaveToFile(file)); }).empty());
 }
 
 TEST_F(GameListsTest, HasFitPlayersCountsPositionsOfFitPlayers) {

@@ -43,26 +43,26 @@ TEST_F(GameStateTest, LookUpsFindByIdAndKind) {
   Game().Divisions = &divisions;
 
   const std::int32_t player = beta->Players(5)->Id;
-  EXPECT_EQ(FindTeam(1, beta->Id), beta);
-  EXPECT_EQ(FindTeam(2, alfa->Coach->Id), alfa);
-  EXPECT_EQ(FindTeam(2, jobless.Id), nullptr);
-  EXPECT_EQ(FindTeam(3, player), beta);
-  EXPECT_EQ(FindTeam(3, alfa->Id), nullptr);
-  EXPECT_EQ(FindTeam(4, beta->Id), nullptr);
-  EXPECT_EQ(FindPlayer(1, player), beta->Players(5));
-  EXPECT_EQ(FindCoach(1, jobless.Id), &jobless);
-  EXPECT_EQ(FindReferee(1, referee->Id), referee);
-  EXPECT_EQ(FindDivisionOfTeam(1, beta->Id), divisions.Divisions(4));
-  EXPECT_EQ(FindDivisionOfTeam(1, alfa->Id), nullptr);
-  // Only kind 1 is known to the other look-ups.
-  EXPECT_EQ(FindPlayer(2, player), nullptr);
-  EXPECT_EQ(FindCoach(0, jobless.Id), nullptr);
-  EXPECT_EQ(FindReferee(2, referee->Id), nullptr);
-  EXPECT_EQ(FindDivisionOfTeam(3, beta->Id), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ById, beta->Id), beta);
+  EXPECT_EQ(FindTeam(LookUp::ByCoachId, alfa->Coach->Id), alfa);
+  EXPECT_EQ(FindTeam(LookUp::ByCoachId, jobless.Id), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ByPlayerId, player), beta);
+  EXPECT_EQ(FindTeam(LookUp::ByPlayerId, alfa->Id), nullptr);
+  EXPECT_EQ(FindTeam(static_cast<LookUp>(4), beta->Id), nullptr);
+  EXPECT_EQ(FindPlayer(LookUp::ById, player), beta->Players(5));
+  EXPECT_EQ(FindCoach(LookUp::ById, jobless.Id), &jobless);
+  EXPECT_EQ(FindReferee(LookUp::ById, referee->Id), referee);
+  EXPECT_EQ(FindDivisionOfTeam(LookUp::ById, beta->Id), divisions.Divisions(4));
+  EXPECT_EQ(FindDivisionOfTeam(LookUp::ById, alfa->Id), nullptr);
+  // The other look-ups know only their objects' own ids.
+  EXPECT_EQ(FindPlayer(LookUp::ByCoachId, player), nullptr);
+  EXPECT_EQ(FindCoach(static_cast<LookUp>(0), jobless.Id), nullptr);
+  EXPECT_EQ(FindReferee(LookUp::ByCoachId, referee->Id), nullptr);
+  EXPECT_EQ(FindDivisionOfTeam(LookUp::ByPlayerId, beta->Id), nullptr);
   // A 16-bit id matches its value widened with its sign.
   beta->Id = -2;
-  EXPECT_EQ(FindTeam(1, -2), beta);
-  EXPECT_EQ(FindTeam(1, 65534), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ById, -2), beta);
+  EXPECT_EQ(FindTeam(LookUp::ById, 65534), nullptr);
 
   Game().Referees = nullptr;
   Game().Divisions = nullptr;
@@ -156,7 +156,7 @@ TEST_F(GameStateTest, ReplaceGameSwapsTheWholeState) {
   EXPECT_EQ(Game().NextId, 1);
   EXPECT_EQ(Game().LastWinners.Limit, 20);
   EXPECT_EQ(Game().LastTransfers.Limit, 50);
-  EXPECT_EQ(FindTeam(1, 1), nullptr);
+  EXPECT_EQ(FindTeam(LookUp::ById, 1), nullptr);
   ReplaceGame(std::move(old));
   EXPECT_EQ(Game().AllTeams.Count(), 1);
   EXPECT_THROW(ReplaceGame(nullptr), std::invalid_argument);

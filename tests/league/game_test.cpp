@@ -254,8 +254,9 @@ TEST_F(GameTest, NotifyHumanOpensTheWindowOfTheReason) {
   TGame* game = Played(0, 0);
   TPlayer* injured = PlayerOf(*away, 3);
   for (std::int16_t reason = 0; reason <= 5; ++reason)
-    game->NotifyHuman(reason % 2 == 0 ? HomeSide : AwaySide, reason, injured);
-  const std::vector<std::pair<std::int16_t, TTeam*>> expected = {
+    game->NotifyHuman(reason % 2 == 0 ? HomeSide : AwaySide,
+                      static_cast<SubstitutionReason>(reason), injured);
+  const std::vector<std::pair<SubstitutionReason, TTeam*>> expected = {
       {ClubClicked, away}, {GoalkeeperSentOff, away}, {SubstitutionBreak, home}};
   EXPECT_EQ(ui.substitutions, expected);
   ASSERT_EQ(ui.forcedSubstitutions.size(), 1u);
@@ -409,7 +410,7 @@ TEST_F(GameRowTest, RowsKeepToTheirPage) {
 }
 
 struct EventCase {
-  std::int16_t kind;
+  GameEventKind kind;
   std::string text;
   int textX;      // from the cell's left edge
   int markFills;  // the square, after the cell's own fill
@@ -452,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Game, EventCell,
                                          EventCase{InjuryEvent, "Eusebio 12'", 30, 1, 6},
                                          EventCase{AnnulledGoalEvent, "Eusebio 12' - Anulado", 4, 0,
                                                    0},
-                                         EventCase{3, "", 0, 0, 0}));
+                                         EventCase{static_cast<GameEventKind>(3), "", 0, 0, 0}));
 
 // The crowd: (away skill + 3 x home skill + 3u) x 200 between clubs in form
 // 1, raised to 1.04, 30% more in the cup, and no more than the stadium holds.

@@ -46,7 +46,7 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
       "\x1E"
       "1998\t";
   struct Case {
-    std::uint8_t kind;
+    CoachEventKind kind;
     std::string line;
   };
   const Case cases[] = {
@@ -72,7 +72,7 @@ TEST_F(HistoryTest, CareerLineRowsByKind) {
       {ThirdPlace,
        "\x50"
        "3º lugar\t"_cp},
-      {11, ""},
+      {static_cast<CoachEventKind>(11), ""},
   };
   for (const Case& k : cases)
     EXPECT_EQ(TCoachEvent(k.kind, 1998, beta->Id).Describe(0), year + k.line) << int{k.kind};
@@ -96,7 +96,8 @@ TEST_F(HistoryTest, HonoursRowsBoldForAHumanCoach) {
                                                               "\x50"
                                                               "3º lugar\t"_cp);
   // With no text for the kind the bold mark opens the coach's cell.
-  EXPECT_EQ(TTeamEvent(9, 1998, beta->Coach->Id).Describe(0), year + "\x02\x00Mourinho\t"s);
+  EXPECT_EQ(TTeamEvent(static_cast<TeamEventKind>(9), 1998, beta->Coach->Id).Describe(0),
+            year + "\x02\x00Mourinho\t"s);
 }
 
 TEST_F(HistoryTest, WinnersRowShowsAHumanCoachInBold) {
@@ -177,8 +178,7 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
     winners.Add(record);
   }
   ASSERT_EQ(winners.Count(), 20);
-  const auto saved =
-      Written([&winners](BinaryFile& file) { EXPECT_TRUE(WriteLastWinners(file, winners)); });
+  const auto saved = Written([&winners](BinaryFile& file) { WriteLastWinners(file, winners); });
   EXPECT_EQ(saved.size(), 2u + 20 * 10);
   TTorLimitedList read(20);
   BinaryFile file = BinaryFile::FromBytes("saved.t98", saved);
@@ -207,7 +207,7 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
     transfers.Add(record);
   }
   const auto savedTransfers =
-      Written([&transfers](BinaryFile& out) { EXPECT_TRUE(WriteLastTransfers(out, transfers)); });
+      Written([&transfers](BinaryFile& out) { WriteLastTransfers(out, transfers); });
   EXPECT_EQ(savedTransfers.size(), 2u + 3 * 12);
   TTorLimitedList readTransfers(50);
   BinaryFile in = BinaryFile::FromBytes("saved.t98", savedTransfers);
@@ -222,9 +222,9 @@ TEST_F(HistoryTest, WinnersAndTransfersSectionsReadBackThroughTheirLimits) {
 
 TEST_F(HistoryTest, RecordLayoutsAreFixed) {
   // Honours and career lines: kind, year, id; last result: year, opponent, goals.
-  EXPECT_EQ(Written([](BinaryFile& f) { TTeamEvent(3, 0x01020304, 0x0506).SaveToFile(f); }),
+  EXPECT_EQ(Written([](BinaryFile& f) { TTeamEvent(Double, 0x01020304, 0x0506).SaveToFile(f); }),
             (std::vector<std::uint8_t>{3, 4, 3, 2, 1, 6, 5}));
-  EXPECT_EQ(Written([](BinaryFile& f) { TCoachEvent(8, -1, 2).SaveToFile(f); }),
+  EXPECT_EQ(Written([](BinaryFile& f) { TCoachEvent(LeagueAndCup, -1, 2).SaveToFile(f); }),
             (std::vector<std::uint8_t>{8, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0}));
   EXPECT_EQ(Written([](BinaryFile& f) { TLastResult(1998, 7, 3, 1).SaveToFile(f); }),
             (std::vector<std::uint8_t>{0xCE, 0x07, 0, 0, 7, 0, 3, 1}));

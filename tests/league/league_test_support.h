@@ -79,7 +79,7 @@ class ScriptedUi : public HeadlessUi {
     std::uint8_t kind;
   };
   bool RunSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount,
-                       std::uint8_t kind) override {
+                       SalaryDemandKind kind) override {
     salaryDemands.push_back({&club, &player, amount, kind});
     return salaryAnswer;
   }
@@ -140,14 +140,14 @@ class ScriptedUi : public HeadlessUi {
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& /*game*/) override {
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& /*game*/) override {
     substitutions.push_back({reason, &club});
   }
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& /*game*/) override {
     forcedSubstitutions.push_back({&injured, &club});
   }
   // The scripted taker kicks with the scripted outcome.
-  std::uint8_t RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
+  PenaltyOutcome RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
     ++penaltyWindows;
     taker = penaltyTaker;
     return penaltyOutcome;
@@ -172,7 +172,7 @@ class ScriptedUi : public HeadlessUi {
   bool quitOnPreparation = false;
 
   // Records the day, then plays it on its clock.
-  bool RunMatchDay(std::uint8_t mode, const std::string& caption) override {
+  bool RunMatchDay(TMatchDayClock::Mode mode, const std::string& caption) override {
     matchDays.push_back(caption);
     if (onMatchDay) onMatchDay();
     return HeadlessUi::RunMatchDay(mode, caption);
@@ -203,11 +203,11 @@ class ScriptedUi : public HeadlessUi {
   std::vector<std::int32_t> progress;
   int clockPauses = 0;
   int clockResumes = 0;
-  std::vector<std::pair<std::int16_t, TTeam*>> substitutions;  // reason, club
+  std::vector<std::pair<SubstitutionReason, TTeam*>> substitutions;  // reason, club
   std::vector<std::pair<TPlayer*, TTeam*>> forcedSubstitutions;
   int penaltyWindows = 0;
   TPlayer* penaltyTaker = nullptr;
-  std::uint8_t penaltyOutcome = 1;
+  PenaltyOutcome penaltyOutcome = PenaltyScored;
   int shootOutWindows = 0;
 };
 

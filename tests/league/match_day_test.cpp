@@ -59,7 +59,7 @@ class MatchDayTest : public MatchTest {
       previous = event.Minute;
       // Nobody sent off or injured plays on.
       if (event.Kind == RedCardEvent || event.Kind == InjuryEvent) {
-        EXPECT_NE(FindPlayer(1, event.PlayerId)->MatchStatus, OnPitch);
+        EXPECT_NE(FindPlayer(LookUp::ById, event.PlayerId)->MatchStatus, OnPitch);
       }
     }
   }
@@ -142,7 +142,7 @@ TEST_F(MatchDayTest, CupDayPlaysOnlyTheLevelTiesToExtraTime) {
   EXPECT_EQ(clock.Minute, 126);
   EXPECT_EQ(halfTimes, (std::vector<std::int16_t>{45, 90}));
   // The person's club was offered its substitutions at both breaks.
-  EXPECT_EQ(ui.substitutions, (std::vector<std::pair<std::int16_t, TTeam*>>{
+  EXPECT_EQ(ui.substitutions, (std::vector<std::pair<SubstitutionReason, TTeam*>>{
                                   {SubstitutionBreak, levelHome}, {SubstitutionBreak, levelHome}}));
   EXPECT_EQ(levelHome->MatchGoals + levelAway->MatchGoals, 0);
   // A shoot-out with a person's club is shown.

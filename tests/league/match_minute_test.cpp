@@ -24,7 +24,7 @@ class MatchMinuteTest : public MatchTest {
  protected:
   MatchMinuteTest() : home(Club("Casa")), away(Club("Fora")), game(Match(home, away)) {}
 
-  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, TPlayer* player) {
+  void AddEvent(GameSide side, std::int16_t minute, GameEventKind kind, TPlayer* player) {
     game->Events.Add(Game().New<TGameEvent>(side, minute, kind, *player));
   }
 
@@ -36,15 +36,15 @@ class MatchMinuteTest : public MatchTest {
 // Penalties come before open play, and the home club before the away club.
 struct PenaltyCase {
   const char* name;
-  std::optional<std::int16_t> sentOffSide;  // a goalkeeper of this side was sent off
+  std::optional<GameSide> sentOffSide;  // a goalkeeper of this side was sent off
   std::int16_t sentOffMinute;
   std::int16_t minute;
   std::int16_t homeFavour, awayFavour;
-  std::uint8_t outcome;
+  PenaltyOutcome outcome;
   bool homeIrresistible, awayIrresistible;
   int penaltyWindows;
-  std::optional<std::int16_t> scoringSide;
-  std::int16_t kind;
+  std::optional<GameSide> scoringSide;
+  GameEventKind kind;
 };
 void PrintTo(const PenaltyCase& c, std::ostream* out) { *out << c.name; }
 
@@ -78,7 +78,7 @@ TEST_P(PenaltyPriority, DecidesWhoScores) {
   EXPECT_EQ(goal->Minute, c.minute);
   EXPECT_EQ(home->MatchGoals, *c.scoringSide == HomeSide ? 1 : 0);
   EXPECT_EQ(away->MatchGoals, *c.scoringSide == AwaySide ? 1 : 0);
-  const TPlayer* scorer = FindPlayer(1, goal->PlayerId);
+  const TPlayer* scorer = FindPlayer(LookUp::ById, goal->PlayerId);
   ASSERT_NE(scorer, nullptr);
   EXPECT_EQ(scorer->MatchGoals, 1);
   EXPECT_EQ(scorer->SeasonGoals, 1);
@@ -217,7 +217,8 @@ TEST_F(MatchMinuteTest, InjuryCostsSkillAndBringsOnASubstitute) {
 // A goal from open play in the minute before may be annulled, never a
 // penalty goal, and never a goal of the last minute of a half.
 struct AnnulCase {
-  std::int16_t goalMinute, minute, kind;
+  std::int16_t goalMinute, minute;
+  GameEventKind kind;
   bool annulled;
 };
 void PrintTo(const AnnulCase& c, std::ostream* out) {
@@ -238,7 +239,7 @@ TEST_P(Annulment, OnlyTheLastMinutesOpenPlayGoal) {
     game->RunMinute(c.minute);
 
   const auto* event = static_cast<const TGameEvent*>(game->Events.Items(0));
-  EXPECT_EQ(event->Kind, c.annulled ? std::int16_t{AnnulledGoalEvent} : c.kind);
+  EXPECT_EQ(event->Kind, c.annulled ? AnnulledGoalEvent : c.kind);
   EXPECT_EQ(away->MatchGoals, c.annulled ? 0 : 1);
   EXPECT_EQ(away->AnnulledGoals, c.annulled ? 1 : 0);
   EXPECT_EQ(scorer->SeasonGoals, c.annulled ? 0 : 1);
@@ -327,7 +328,7 @@ TEST_F(MatchMinuteTest, PenaltyGoalkeeperIsTheLowestPositionOnThePitch) {
 struct SubstituteCase {
   const char* name;
   int lost;
-  std::int16_t mode;
+  AutoSubstituteMode mode;
   std::int16_t substitutionsLeft;
   bool benchKeeper;
   int incoming, outgoing;  // squad indexes; -1 none
@@ -354,14 +355,14 @@ TEST_P(AutoSubstitute, ReplacesLikeForLike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minute, AutoSubstitute,
-    testing::Values(SubstituteCase{"InjuredDefender", 2, ReplaceInjured, 3, true, 12, 2},
-                    SubstituteCase{"InjuredKeeper", 0, ReplaceInjured, 1, true, 11, 0},
-                    SubstituteCase{"InjuredKeeperNoBenchKeeper", 0, ReplaceInjured, 3, false, -1,
-                                   -1},
-                    SubstituteCase{"NoSubstitutionLeft", 2, ReplaceInjured, 0, true, -1, -1},
-                    SubstituteCase{"KeeperSentOff", 0, ReplaceSentOff, 3, true, 11, 10},
-                    SubstituteCase{"OutfieldSentOff", 5, ReplaceSentOff, 3, true, -1, -1},
-                    SubstituteCase{"UnknownMode", 2, 2, 3, true, -1, -1}),
+    testing::Values(
+        SubstituteCase{"InjuredDefender", 2, ReplaceInjured, 3, true, 12, 2},
+        SubstituteCase{"InjuredKeeper", 0, ReplaceInjured, 1, true, 11, 0},
+        SubstituteCase{"InjuredKeeperNoBenchKeeper", 0, ReplaceInjured, 3, false, -1, -1},
+        SubstituteCase{"NoSubstitutionLeft", 2, ReplaceInjured, 0, true, -1, -1},
+        SubstituteCase{"KeeperSentOff", 0, ReplaceSentOff, 3, true, 11, 10},
+        SubstituteCase{"OutfieldSentOff", 5, ReplaceSentOff, 3, true, -1, -1},
+        SubstituteCase{"UnknownMode", 2, static_cast<AutoSubstituteMode>(2), 3, true, -1, -1}),
     [](const testing::TestParamInfo<SubstituteCase>& info) {
       return std::string(info.param.name);
     });
@@ -422,8 +423,8 @@ struct MinuteDrawCase {
   std::optional<int> sentOff;  // the away player sent off in the minute before
   std::deque<double> answers;
   std::vector<std::int32_t> bounds;
-  std::optional<std::int16_t> scoringSide;
-  std::int16_t kind;
+  std::optional<GameSide> scoringSide;
+  GameEventKind kind;
 };
 void PrintTo(const MinuteDrawCase& c, std::ostream* out) { *out << c.name; }
 

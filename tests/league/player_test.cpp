@@ -152,7 +152,7 @@ TEST_F(PlayerTest, PlayerRecordReadsBackAndRefusesDamagedValues) {
   player.BuyerId = 99;
 
   const std::vector<std::uint8_t> saved =
-      Written([&player](BinaryFile& file) { EXPECT_TRUE(player.SaveToFile(file)); });
+      Written([&player](BinaryFile& file) { player.SaveToFile(file); });
   const std::int16_t nextId = Game().NextId;
   BinaryFile file = BinaryFile::FromBytes("saved.t98", saved);
   TPlayer* loaded = TPlayer::LoadFromFile(file);

@@ -95,7 +95,7 @@ TEST_F(RefereeFile, RecordReadsBackWithItsIdAndShowsTheCountry) {
   TReferee* referee = Game().New<TReferee>("Jorge Carvalhal", "POR");
   referee->Free = 0;
   BinaryFile out = BinaryFile::CreateWrite("jogo.t98");
-  ASSERT_TRUE(referee->SaveToFile(out));
+  referee->SaveToFile(out);
   BinaryFile in = BinaryFile::FromBytes("jogo.t98", out.Bytes());
   const TReferee* read = TReferee::LoadFromFile(in);
   EXPECT_TRUE(in.AtEnd());

@@ -124,7 +124,7 @@ TEST_F(DefaultGameSave, LoadsBackWhatItSavedAndSavesTheSameBytes) {
   EXPECT_EQ(Game().ResumeTeamId, humanId);
   EXPECT_EQ(Game().SavedThisRound, 1);
   EXPECT_EQ(Game().SavedGameName, "Jogo1");
-  TCoach* coach = FindTeam(1, humanId)->Coach;
+  TCoach* coach = FindTeam(LookUp::ById, humanId)->Coach;
   ASSERT_EQ(coach->Observed.Count(), 2);
   EXPECT_EQ(static_cast<TPlayer*>(coach->Observed.Items(0)),
             Game().AllTeams.Teams(0)->Squad.Items(0));

@@ -221,7 +221,7 @@ TEST_F(TeamTest, ClubRecordReadsBackByteForByte) {
   club->Players(2)->Skill = 33;
 
   const std::vector<std::uint8_t> saved =
-      Written([club](BinaryFile& file) { EXPECT_TRUE(club->SaveToFile(file)); });
+      Written([club](BinaryFile& file) { club->SaveToFile(file); });
   BinaryFile file = BinaryFile::FromBytes("saved.t98", saved);
   TTeam* loaded = TTeam::LoadFromFile(file);
   EXPECT_TRUE(file.AtEnd());

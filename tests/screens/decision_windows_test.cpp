@@ -93,7 +93,7 @@ TEST_F(DecisionWindowsTest, AuctionWithoutOffersSaysSoAndClosesItself) {
 
 TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
   struct Case {
-    std::uint8_t kind;
+    SalaryDemandKind kind;
     const char* button;
     bool answer;
     std::string message;

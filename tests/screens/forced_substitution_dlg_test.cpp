@@ -60,7 +60,8 @@ TEST_F(ForcedSubstitutionDlgTest, ReplacementIsLikeForLikeWhileTheBenchHasAGoalk
   EXPECT_EQ(home->SubstitutionsLeft, 3);
 }
 
-TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithoutAnAppearance) {
+// He counts an appearance, as every player coming on does.
+TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithAnAppearance) {
   TPlayer* injured = home->Players(2);
   TPlayer* chosen = home->Players(12);
   const std::int32_t gamesBefore = chosen->CareerGames;
@@ -71,7 +72,6 @@ TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithoutAnAppearance) {
     EXPECT_EQ(dlg.Label1.Caption(),
               "P02 (Defesa) lesionou-se e tem de ser substituído.\rEscolha o jogador a entrar."_cp);
     EXPECT_EQ(dlg.ListBoxOfSubstitutePlayers.Items().Count(), 5);
-    EXPECT_EQ(dlg.BenchKeepers, 1);
     dlg.ListBoxOfSubstitutePlayers.Pick(1);
     EXPECT_GE(ButtonCaptionContrast(dlg, dlg.OKBtn), kLegibleContrast)
         << "OK cannot be read on the club's colours";
@@ -82,7 +82,7 @@ TEST_F(ForcedSubstitutionDlgTest, ChosenPlayerComesOnWithoutAnAppearance) {
   Injure(2);
   EXPECT_EQ(chosen->MatchStatus, OnPitch);
   EXPECT_EQ(injured->MatchStatus, NotSelected);
-  EXPECT_EQ(chosen->CareerGames, gamesBefore);
+  EXPECT_EQ(chosen->CareerGames, gamesBefore + 1);
   EXPECT_EQ(home->SubstitutionsLeft, 2);
   // The line strength counts the newcomer.
   EXPECT_EQ(home->LineStrength[Defender], strengthBefore + 15);

@@ -43,7 +43,7 @@ class ScreenUi : public ScriptedUi {
     ::ResumeMatchClock();
   }
   void ShowMatchRow(TGame& game) override { ::ShowMatchRow(game); }
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override {
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) override {
     ScriptedUi::RunSubstitution(reason, club, game);
     clockRanDuringDialog = clockRanDuringDialog || journeyDlg->GameTimer.Enabled();
     if (atSubstitution) atSubstitution(game);
@@ -166,7 +166,7 @@ TEST_F(JourneyDlgTest, LeagueDayPlaysToTheEndAndClosesItself) {
   EXPECT_EQ(human->Players(0)->CareerGames, 1);
   // Half time offered the person his substitutions with the clock stopped.
   EXPECT_EQ(screenUi.substitutions,
-            (std::vector<std::pair<std::int16_t, TTeam*>>{{SubstitutionBreak, human}}));
+            (std::vector<std::pair<SubstitutionReason, TTeam*>>{{SubstitutionBreak, human}}));
   EXPECT_FALSE(screenUi.clockRanDuringDialog);
   // A dialog that closes after the day does not restart the match clock.
   ResumeMatchClock();
@@ -317,7 +317,7 @@ TEST_F(JourneyDlgTest, PersonOpensWindowsWithTheClockStopped) {
   });
   RunMatchDay(TMatchDayClock::LeagueDay, "Jornada 1");
   // The coach manager took the person away: no substitutions at half time.
-  EXPECT_EQ(screenUi.substitutions, (std::vector<std::pair<std::int16_t, TTeam*>>{
+  EXPECT_EQ(screenUi.substitutions, (std::vector<std::pair<SubstitutionReason, TTeam*>>{
                                         {ClubClicked, home}, {ClubClicked, away}}));
   EXPECT_EQ(coachManagers, 1);
   EXPECT_FALSE(clockRanInAbout);

@@ -38,13 +38,13 @@ class Checkpoints {
 // The scripted windows, except the match windows, which are the real ones.
 class MatchWindowsUi : public ScriptedUi {
  public:
-  void RunSubstitution(std::int16_t reason, TTeam& club, TGame& game) override {
+  void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& game) override {
     windows.RunSubstitution(reason, club, game);
   }
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& game) override {
     windows.RunForcedSubstitution(injured, club, game);
   }
-  std::uint8_t RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
+  PenaltyOutcome RunPenaltyKick(TTeam& shooter, TTeam& defender, TPlayer*& taker) override {
     return windows.RunPenaltyKick(shooter, defender, taker);
   }
   void ShowShootOut(TShootOut& shootOut) override { windows.ShowShootOut(shootOut); }

@@ -552,7 +552,7 @@ TEST_F(PrepareGameTest, TheSquadWindowsOpenFromTheirCommandsAndFromChosenRows) {
     };
   };
   auto* fixture = static_cast<TCalendarEntry*>(human->Calendar->Items(0));
-  const TTeam* fixtureOpponent = FindTeam(1, fixture->OpponentId);
+  const TTeam* fixtureOpponent = FindTeam(LookUp::ById, fixture->OpponentId);
   ASSERT_NE(fixtureOpponent, nullptr);
   Prepare(
       [&](TprepareGameDlg& dlg) {

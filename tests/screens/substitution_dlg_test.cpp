@@ -31,7 +31,7 @@ class SubstitutionDlgTest : public MatchWindowsTest {
     viewInjuryEvents = savedInjuries_;
   }
 
-  void AddEvent(std::int16_t side, std::int16_t minute, std::int16_t kind, const TPlayer& player) {
+  void AddEvent(GameSide side, std::int16_t minute, GameEventKind kind, const TPlayer& player) {
     game->Events.Add(Game().New<TGameEvent>(side, minute, kind, player));
   }
 
@@ -119,7 +119,7 @@ TEST_F(SubstitutionDlgTest, HumanCoachWithoutSubstitutionsLeftOnlyWatches) {
 // 1 a defender.
 TEST_F(SubstitutionDlgTest, OnlyLikeForLikeUnlessTheGoalkeeperWasSentOff) {
   struct Case {
-    std::int16_t reason;
+    SubstitutionReason reason;
     int out, in;
     bool allowed;
   };
