@@ -51,5 +51,3 @@ void WriteOneTeamFileInMemory(benchmark::State& state) {
 BENCHMARK(WriteOneTeamFileInMemory);
 
 }  // namespace
-
-BENCHMARK_MAIN();

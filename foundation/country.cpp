@@ -95,7 +95,7 @@ TCountry* TListOfCountries::Country(int index) const {
 }
 
 bool TListOfCountries::Exists(std::string_view code) const {
-  return Find(FindBy::Code, CutToCapacity(code, kCodeLength)) != nullptr;
+  return Find(FindBy::Code, code.substr(0, kCodeLength)) != nullptr;
 }
 
 TCountry* TListOfCountries::Find(FindBy kind, std::string_view text) const {
@@ -103,7 +103,7 @@ TCountry* TListOfCountries::Find(FindBy kind, std::string_view text) const {
     auto* country = static_cast<TCountry*>(item);
     if (country == nullptr) continue;
     const std::string& key = kind == FindBy::Name ? country->Name.str() : country->Code.str();
-    if (key == text) return country;
+    if (SameText(key, text)) return country;
   }
   return nullptr;
 }

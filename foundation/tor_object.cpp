@@ -36,18 +36,7 @@ void TTorObject::AddPlainTo(ListControl& control, std::int32_t columns) const {
   control.Items().Add(Describe(columns));
 }
 
-namespace {
-[[noreturn]] void ListError() { throw std::out_of_range("Índice da lista fora dos limites"_cp); }
-
-void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) ListError();
-}
-}  // namespace
-
-Handle TTorList::Items(int index) const {
-  CheckIndex(index, Count());
-  return items_[static_cast<std::size_t>(index)];
-}
+void TTorList::IndexError() { throw std::out_of_range("Índice da lista fora dos limites"_cp); }
 
 void TTorList::Put(int index, Handle item) {
   CheckIndex(index, Count());
@@ -60,7 +49,7 @@ int TTorList::Add(Handle item) {
 }
 
 void TTorList::Insert(int index, Handle item) {
-  if (index < 0 || index > Count()) ListError();
+  if (index < 0 || index > Count()) IndexError();
   items_.insert(items_.begin() + index, item);
 }
 
@@ -144,13 +133,6 @@ int TTorLimitedList::Add(Handle item) {
   return Count() - 1;
 }
 
-void SortList(TTorList& list, const InOrderFunc& inOrder) {
-  const int n = list.Count();
-  for (int i = 1; i < n; ++i)
-    for (int j = n - 1; j >= i; --j)
-      if (!inOrder(list.Items(j - 1), list.Items(j))) list.Exchange(j - 1, j);
-}
-
 Handle BestOf(const TTorList& list, const BetterFunc& better) {
   Handle best = nullptr;
   for (int i = 0; i < list.Count(); ++i) {
@@ -161,11 +143,11 @@ Handle BestOf(const TTorList& list, const BetterFunc& better) {
 }
 
 void ShuffleList(TTorList& list) {
+  std::vector<Handle>& items = list.items_;
   const int count = list.Count();
   for (int step = 0; step < 3 * count; ++step) {
-    const int k = Random(count);
-    const Handle item = list.Items(k);
-    list.Delete(k);
-    list.Add(item);
+    // The item drawn goes to the end; those behind it move up one place.
+    const auto k = static_cast<std::ptrdiff_t>(Random(count));
+    std::rotate(items.begin() + k, items.begin() + k + 1, items.end());
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/strings.h"
@@ -39,7 +40,11 @@ using BetterFunc = std::function<bool(Handle, Handle)>;
 class TTorList : public TTorObject {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
-  Handle Items(int index) const;  // throws std::out_of_range outside 0..Count-1
+  // Throws std::out_of_range outside 0..Count-1.
+  Handle Items(int index) const {
+    if (index < 0 || index >= Count()) IndexError();
+    return items_[static_cast<std::size_t>(index)];
+  }
   void Put(int index, Handle item);
   // Virtual, so a limited list handed on as a plain list keeps its limit.
   virtual int Add(Handle item);
@@ -65,6 +70,16 @@ class TTorList : public TTorObject {
 
  protected:
   std::vector<Handle> items_;
+
+ private:
+  template <class InOrder>
+  friend void SortList(TTorList& list, InOrder inOrder);
+  friend void ShuffleList(TTorList& list);
+
+  [[noreturn]] static void IndexError();
+  static void CheckIndex(int index, int count) {
+    if (index < 0 || index >= count) IndexError();
+  }
 };
 
 // Keeps only its newest `Limit` items (no limit when 0 or less).
@@ -80,7 +95,16 @@ class TTorLimitedList : public TTorList {
 class RandomGenerator;
 
 // Exchange sort exactly as the game has always sorted: equal neighbours that
-// InOrder refuses change places at every comparison.
-void SortList(TTorList& list, const InOrderFunc& inOrder);
+// InOrder refuses change places at every comparison. InOrder(earlier, later)
+// answers whether two neighbours may stay in this order; it is called
+// directly, the list's storage read in place.
+template <class InOrder>
+void SortList(TTorList& list, InOrder inOrder) {
+  std::vector<Handle>& items = list.items_;
+  const std::size_t n = items.size();
+  for (std::size_t i = 1; i < n; ++i)
+    for (std::size_t j = n - 1; j >= i; --j)
+      if (!inOrder(items[j - 1], items[j])) std::swap(items[j - 1], items[j]);
+}
 Handle BestOf(const TTorList& list, const BetterFunc& better);
 void ShuffleList(TTorList& list);

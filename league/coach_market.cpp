@@ -1,6 +1,9 @@
 #include "league/coach_market.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "foundation/settings.h"
 #include "league/coach.h"
@@ -29,14 +32,50 @@ bool Has(CoachSearchFlags flags, CoachSearchFlags flag) { return (flags & flag) 
 // The rules of a search, in the order they overrule each other: the club
 // of a coach decides whether he may be hired at all, and a human is then
 // struck out when humans are excluded or his club plays in the pool.
-bool IsCandidate(const TCoach& coach, const TTeam* club, const TTeam& hiringClub,
+bool IsCandidate(const TCoach& coach, const TTeam* club, std::int16_t hiringAverageSkill,
                  CoachSearchFlags flags) {
   if (coach.Human != 0 &&
       (Has(flags, NoHumanCoaches) || (club != nullptr && club->InLowestDivision())))
     return false;
   if (club == nullptr) return Has(flags, HireFreeCoaches);
-  return Has(flags, PoachCoaches) && club->IsCoachCandidate(hiringClub);
+  return Has(flags, PoachCoaches) && club->IsCoachCandidate(hiringAverageSkill);
 }
+
+// Every coach's club as FindTeam(ByCoachId, his id) finds it, the first club of
+// AllTeams whose coach has that id, looked up once for a whole search rather
+// than by a walk of the clubs for each coach: a table by coach id, from the
+// lowest id of the clubs' coaches to the highest.
+class CoachedClubs {
+ public:
+  CoachedClubs() {
+    TListOfTeams& clubs = Game().AllTeams;
+    clubs.Pack();  // as FindTeam packs it
+    int highest = std::numeric_limits<std::int16_t>::min();
+    ForEachItem<const TTeam>(clubs, [this, &highest](const TTeam& club) {
+      if (club.Coach == nullptr) return;
+      lowest_ = std::min<int>(lowest_, club.Coach->Id);
+      highest = std::max<int>(highest, club.Coach->Id);
+    });
+    if (highest < lowest_) return;
+    clubs_.assign(static_cast<std::size_t>(highest - lowest_ + 1), nullptr);
+    ForEachItem<TTeam>(clubs, [this](TTeam& club) {
+      if (club.Coach == nullptr) return;
+      TTeam*& entry = clubs_[Slot(club.Coach->Id)];
+      if (entry == nullptr) entry = &club;
+    });
+  }
+
+  TTeam* Of(const TCoach& coach) const {
+    if (coach.Id < lowest_ || Slot(coach.Id) >= clubs_.size()) return nullptr;
+    return clubs_[Slot(coach.Id)];
+  }
+
+ private:
+  std::size_t Slot(std::int16_t id) const { return static_cast<std::size_t>(id - lowest_); }
+
+  int lowest_ = std::numeric_limits<std::int16_t>::max();
+  std::vector<TTeam*> clubs_;  // by coach id less lowest_
+};
 
 bool ReportsChange(const TCoach& sacked, const TCoach& hired) {
   if (viewPsychologicalLashes == 2) return true;
@@ -74,16 +113,22 @@ bool TTeam::InLowestDivision() const {
 }
 
 bool TTeam::IsCoachCandidate(const TTeam& hiringClub) const {
-  const int gap = hiringClub.AverageSkill() - AverageSkill();
-  return Form.Value() >= kPoachableForm && gap >= kSmallestSkillGap && gap <= kLargestSkillGap;
+  return IsCoachCandidate(hiringClub.AverageSkill());
+}
+
+bool TTeam::IsCoachCandidate(std::int16_t hiringAverageSkill) const {
+  if (Form.Value() < kPoachableForm) return false;
+  const int gap = hiringAverageSkill - AverageSkill();
+  return gap >= kSmallestSkillGap && gap <= kLargestSkillGap;
 }
 
 TCoach* TTeam::FindNewCoach(CoachSearchFlags flags) {
   if (InLowestDivision() || Game().CurrentRound == kLeagueRounds) flags |= NoHumanCoaches;
+  const CoachedClubs coached;
+  const std::int16_t average = AverageSkill();
   TListOfCoaches candidates;
   ForEachItem<TCoach>(Game().Coaches, [&](TCoach& coach) {
-    if (IsCandidate(coach, FindTeam(LookUp::ByCoachId, coach.Id), *this, flags))
-      candidates.Add(&coach);
+    if (IsCandidate(coach, coached.Of(coach), average, flags)) candidates.Add(&coach);
   });
   SortList(candidates, Has(flags, HireFreeCoaches) ? HumanCoachFirstOrder : CoachRankingOrder);
   // Offered in order of merit until someone takes the job.

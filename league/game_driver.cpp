@@ -85,10 +85,13 @@ void PlaySeason() {
     game.LeagueDayDone = 0;
     game.SavedThisRound = 0;
   }
-  if (game.QuitGame == 0)
+  if (game.QuitGame == 0) {
     EndSeason();
-  else
+    // The season's matches and whatever the lists dropped are gone for good.
+    game.FreeDroppedRecords();
+  } else {
     WriteOptions();
+  }
 }
 
 void StartSeason() {

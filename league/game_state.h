@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,28 @@
 #include "league/game_lists.h"
 #include "league/referee.h"
 
+class TCalendarEntry;
+class TCoachEvent;
 class TDivision;
+class TGame;
+class TGameEvent;
+class TLash;
+class TLastTransfer;
+class TLastWinners;
 class TListOfDivisions;
 class TListOfGames;
+class TTeamEvent;
+
+// The game's records that its lists drop as the game goes on: the matches of
+// past match days with their events, the fixtures of past seasons, the coach
+// changes of past match days, and the history lines beyond their lists'
+// limits. Nothing else ever holds one, so the game frees those no list holds.
+template <class T>
+inline constexpr bool kDroppedRecord =
+    std::is_same_v<T, TGame> || std::is_same_v<T, TGameEvent> ||
+    std::is_same_v<T, TCalendarEntry> || std::is_same_v<T, TLash> ||
+    std::is_same_v<T, TCoachEvent> || std::is_same_v<T, TTeamEvent> ||
+    std::is_same_v<T, TLastWinners> || std::is_same_v<T, TLastTransfer>;
 
 // What the id given to a look-up names: the object itself, or for a club
 // its coach or a player of its squad. Only the club look-up knows the
@@ -38,9 +58,20 @@ class GameState {
   template <class T>
   T* Adopt(std::unique_ptr<T> object) {
     T* handle = object.get();
-    objects_.push_back(std::move(object));
+    if constexpr (std::is_same_v<T, TTeam>) clubs_.push_back(handle);
+    if constexpr (std::is_same_v<T, TCoach>) coaches_.push_back(handle);
+    if constexpr (kDroppedRecord<T>)
+      records_.push_back(std::move(object));
+    else
+      objects_.push_back(std::move(object));
     return handle;
   }
+
+  // Frees every dropped record (kDroppedRecord) that no list of the game
+  // holds any more: neither a global list, nor the day's matches' events,
+  // nor a club's honours or fixtures, nor a coach's career. The end of a
+  // season calls it, when no window is open. Answers how many were freed.
+  std::size_t FreeDroppedRecords();
 
   // The next object id. Throws std::overflow_error rather than pass 32767.
   std::int16_t NextObjectId();
@@ -80,6 +111,11 @@ class GameState {
 
  private:
   std::vector<std::unique_ptr<TTorObject>> objects_;
+  std::vector<std::unique_ptr<TTorObject>> records_;  // kDroppedRecord objects
+  // Every club and coach among the objects, in a list or not: what they hold
+  // keeps records.
+  std::vector<const TTeam*> clubs_;
+  std::vector<const TCoach*> coaches_;
 };
 
 // The running game. Every Part of the engine reaches the game through it.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "league/player.h"
 #include "league/sort_orders.h"
@@ -17,6 +18,15 @@ constexpr int kMaxSubstitutions = 3;
 constexpr int kMaxSkill = 50;
 constexpr int kMinSkill = 1;
 constexpr int kDevelopmentBand = 5;
+
+// Every pair of neighbours in line-up order: sorting then exchanges none, as
+// each comparison of the sort finds such a pair.
+bool InLineUpOrder(const TListOfPlayers& squad) {
+  const std::vector<Handle>& players = squad.Handles();
+  return std::adjacent_find(players.begin(), players.end(), [](Handle earlier, Handle later) {
+           return !LineUpOrder(earlier, later);
+         }) == players.end();
+}
 
 }  // namespace
 
@@ -45,7 +55,9 @@ bool TTeam::SelectLineUp(std::int16_t goalkeepers, std::int16_t defenders, std::
   for (int k = 0; k < kPositions; ++k)
     if (available[k] > wanted[k]) benchWanted[k] = 1;
 
-  SortList(Squad, LineUpOrder);
+  // A squad already in line-up order (the second selection of a match) would
+  // come out of the sort unchanged, without a single exchange.
+  if (!InLineUpOrder(Squad)) SortList(Squad, LineUpOrder);
 
   ForEachItem<TPlayer>(Squad, [&](TPlayer& player) {
     if (!player.MayPlay() || player.MatchStatus != NotSelected) return;

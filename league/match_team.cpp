@@ -1,6 +1,7 @@
 // The club's and the squad's side of the match minute model.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -39,6 +40,32 @@ bool PassesFilter(const TPlayer& player, std::int16_t filter) {
   return filter == OnPitchOnly && player.MatchStatus == OnPitch;
 }
 
+// The four line strengths compared in one go.
+bool SameLines(const std::array<std::int16_t, 4>& a, const std::array<std::int16_t, 4>& b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// How well each line of the club gets the ball past the opponent's lines,
+// times the club's form.
+long double OpenPlayChanceOf(const std::array<std::int16_t, 4>& own,
+                             const std::array<std::int16_t, 4>& other, long double form) {
+  long double a = 1.0L;
+  long double b = 1.0L;
+  long double reach = 0.0L;
+  a += own[Defender];
+  b += other[Forward];
+  reach += a / (a + b + 1.0L);
+  a += own[Midfielder];
+  b += other[Midfielder];
+  reach += 2.0L * a / (a + b + 1.0L);
+  a += own[Forward];
+  b += 3.0L * other[Goalkeeper] + other[Defender];
+  reach += a / (a + b + 1.0L);
+  const long double attack = own[Forward] + own[Midfielder] / 2.0L;
+  const long double defence = 3.0L * other[Goalkeeper] + other[Defender] + other[Midfielder] / 2.0L;
+  return reach * std::log(1.0L + 4.0L * attack / (defence + 1.0L)) *
+         std::sqrt(std::sqrt(form / 2.0L));
+}
 }  // namespace
 
 TPlayer* TListOfPlayers::PickWeighted(std::int16_t mode, std::int16_t filter) const {
@@ -59,27 +86,20 @@ TPlayer* TListOfPlayers::PickWeighted(std::int16_t mode, std::int16_t filter) co
   return nullptr;
 }
 
+long double TTeam::ChanceFromOpenPlay(const TTeam& opponent) {
+  OpenPlayChance& last = openPlay_;
+  const long double form = Form.Value();
+  if (!last.Known || !SameLines(last.Own, LineStrength) ||
+      !SameLines(last.Opponent, opponent.LineStrength) || last.Form != form) {
+    last = {true, LineStrength, opponent.LineStrength, form,
+            OpenPlayChanceOf(LineStrength, opponent.LineStrength, form)};
+  }
+  return last.Chance;
+}
+
 bool TTeam::GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer,
                        std::int16_t side) {
-  const auto& own = LineStrength;
-  const auto& other = opponent.LineStrength;
-  // How well each line of the club gets the ball past the opponent's lines.
-  long double a = 1.0L;
-  long double b = 1.0L;
-  long double reach = 0.0L;
-  a += own[Defender];
-  b += other[Forward];
-  reach += a / (a + b + 1.0L);
-  a += own[Midfielder];
-  b += other[Midfielder];
-  reach += 2.0L * a / (a + b + 1.0L);
-  a += own[Forward];
-  b += 3.0L * other[Goalkeeper] + other[Defender];
-  reach += a / (a + b + 1.0L);
-  const long double attack = own[Forward] + own[Midfielder] / 2.0L;
-  const long double defence = 3.0L * other[Goalkeeper] + other[Defender] + other[Midfielder] / 2.0L;
-  const long double chance = reach * std::log(1.0L + 4.0L * attack / (defence + 1.0L)) *
-                             std::sqrt(std::sqrt(Form.Value() / 2.0L));
+  const long double chance = ChanceFromOpenPlay(opponent);
   // Goals already scored, annulled ones too, make the next one harder.
   const std::int32_t scored = MatchGoals + AnnulledGoals;
   const bool home = side == 0;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/nationality.h"
 #include "league/coach.h"
 #include "league/game_state.h"
 #include "league/history.h"
 #include "league/player.h"
 #include "league/team.h"
 #include "league/transfers.h"
+#include "platform/text.h"
 
 namespace {
 constexpr std::int32_t kPreparingTicks = 2;
@@ -55,10 +57,19 @@ void TPlayerAuction::ConsiderTeam(TTeam& club) {
   currentTeam_ = &club;
   if (club.Id == seller_.Id || !club.MayBuy(player_, seller_) || club.Cash < basePrice_) return;
   if (!TTeam::IsActiveHumanTeam(&club)) {
-    AcceptOffer(club.MaxBid(player_, salary_));
+    AcceptOffer(club.MaxBid(player_, salary_, RelationTo(club)));
     return;
   }
   humanPending_ = AsksCoach(club);
+}
+
+int TPlayerAuction::RelationTo(const TTeam& club) {
+  const std::string& country = club.Attr.Country;
+  for (const auto& [known, relation] : relations_)
+    if (SameText(known, country)) return relation;
+  const int relation = NationalityRelation(player_.Attr.Country, country);
+  relations_.emplace_back(country, relation);
+  return relation;
 }
 
 bool TPlayerAuction::AsksCoach(const TTeam& club) const {

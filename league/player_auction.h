@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 class TPlayer;
 class TTeam;
@@ -41,6 +44,9 @@ class TPlayerAuction {
 
  private:
   void ConsiderTeam(TTeam& club);
+  // NationalityRelation of the player's country to the club's, looked up
+  // once for each country in the auction.
+  int RelationTo(const TTeam& club);
   bool AsksCoach(const TTeam& club) const;
   void AcceptOffer(std::int32_t offer);
   void EndAuction();
@@ -57,4 +63,5 @@ class TPlayerAuction {
   std::int32_t bestOffer_ = 0;
   TTeam* bestBidder_ = nullptr;
   bool humanPending_ = false;
+  std::vector<std::pair<std::string, int>> relations_;  // by the club's country
 };

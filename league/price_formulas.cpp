@@ -27,12 +27,26 @@ long double TicketPrice(std::int16_t meanSkill, std::int16_t cupGame, long doubl
   return price;
 }
 
+SkillPowers::SkillPowers(long double exponent) : exponent_(exponent) {
+  for (std::int32_t n = 0; n <= kHighest; ++n)
+    powers_[static_cast<std::size_t>(n)] = Power(n, exponent);
+}
+
+long double SkillPowers::operator()(std::int32_t n) const {
+  if (n < 0 || n > kHighest) return Power(n, exponent_);
+  return powers_[static_cast<std::size_t>(n)];
+}
+
+long double SkillPower(std::int16_t skill) {
+  static const SkillPowers weights(1.04L);
+  return weights(skill);
+}
+
 std::int32_t PlayerBaseValue(const TPlayer& player) {
   const long double traits = 1.0L - 0.2L * player.Temperament / 5.0L -
                              0.2L * player.InjuryProneness / 10.0L +
                              0.2L * player.PenaltyAbility / 10.0L;
-  return Round(Power(player.Skill, 1.04L) * Currency().MoneyUnit * InflationLevel * traits *
-               2000.0L);
+  return Round(SkillPower(player.Skill) * Currency().MoneyUnit * InflationLevel * traits * 2000.0L);
 }
 
 std::int32_t StandPrice(std::int16_t tier) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class TPlayer;
@@ -12,6 +13,23 @@ class TTeam;
 // day (cupGame = 1): cheaper as the clubs' price index rises, half as much
 // again in the cup, never below half a money unit before the step rounding.
 long double TicketPrice(std::int16_t meanSkill, std::int16_t cupGame, long double meanPriceIndex);
+
+// Power(n, exponent) of the whole numbers 0 to 50 that skills and average
+// skills take, worked out once with Power itself; any other n is worked out
+// when asked.
+class SkillPowers {
+ public:
+  explicit SkillPowers(long double exponent);
+  long double operator()(std::int32_t n) const;
+
+ private:
+  static constexpr std::int32_t kHighest = 50;
+  long double exponent_;
+  std::array<long double, kHighest + 1> powers_;
+};
+
+// Power(skill, 1.04): how a skill weighs in wages and transfer values.
+long double SkillPower(std::int16_t skill);
 
 // A player's transfer value before any club's view of him.
 std::int32_t PlayerBaseValue(const TPlayer& player);

@@ -18,6 +18,7 @@
 #include "platform/binary_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -111,11 +112,13 @@ TReferee* TListOfReferees::ChooseReferee(const TTeam& home, const TTeam& away) {
     }
     return nullptr;
   };
-  TReferee* chosen = firstFree(
-      [&](const std::string& country) { return country == homeCountry && country == awayCountry; });
+  // Only clubs of one country can have a referee of their own country.
+  TReferee* chosen = nullptr;
+  if (SameText(homeCountry, awayCountry))
+    chosen = firstFree([&](const std::string& country) { return SameText(country, homeCountry); });
   if (chosen == nullptr)
     chosen = firstFree([&](const std::string& country) {
-      return country != homeCountry && country != awayCountry;
+      return !SameText(country, homeCountry) && !SameText(country, awayCountry);
     });
   if (chosen != nullptr) chosen->Free = 0;
   return chosen;

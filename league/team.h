@@ -178,6 +178,9 @@ class TTeam : public TTorObject {
   // The most the club, as a computer buyer, offers in an auction for the
   // player, who would earn `salary`; never negative.
   std::int32_t MaxBid(const TPlayer& player, std::int32_t salary) const;
+  // The same, given the NationalityRelation of the player's country to the
+  // club's (an auction looks it up once for each country).
+  std::int32_t MaxBid(const TPlayer& player, std::int32_t salary, int relation) const;
   // The club, as a buyer, may take the player from `seller`.
   bool MayBuy(const TPlayer& player, const TTeam& seller) const;
   // The price the club, as a computer seller, asks of `buyer` (or of nobody
@@ -200,8 +203,10 @@ class TTeam : public TTorObject {
   void ChangeCoach(CoachSearchFlags flags);
   // The coach who accepted the club's job offer, or nil.
   TCoach* FindNewCoach(CoachSearchFlags flags);
-  // This club's successful coach may be hired away by the stronger club.
+  // This club's successful coach may be hired away by the stronger club,
+  // given by its club or by its average skill.
   bool IsCoachCandidate(const TTeam& hiringClub) const;
+  bool IsCoachCandidate(std::int16_t hiringAverageSkill) const;
   // The club plays in the pool division.
   bool InLowestDivision() const;
 
@@ -240,10 +245,29 @@ class TTeam : public TTorObject {
   std::int16_t PendingForeignArrivals = 0;
 
  private:
+  // The chance from open play that GoalChance last worked out, with the line
+  // strengths and form it came from: it is worked out again only when one of
+  // them differs, so every minute without an event reuses it.
+  struct OpenPlayChance {
+    bool Known = false;
+    std::array<std::int16_t, 4> Own{};
+    std::array<std::int16_t, 4> Opponent{};
+    long double Form = 0;
+    long double Chance = 0;
+  };
+  long double ChanceFromOpenPlay(const TTeam& opponent);
+
+  // ValueToBuyer with the club's average skill and the NationalityRelation of
+  // the player's country to the club's already worked out.
+  long double ValueToBuyer(const TPlayer& player, std::int16_t average, int relation) const;
+  int RelationOf(const TPlayer& player) const;
+
   // The branches of BeforeGame; `forcedSale` is the player it offered
   // because of negative cash, or nil.
   void HumanPreMatch(TGame& match, std::int16_t round);
   void ComputerManager(const TPlayer* forcedSale);
+
+  OpenPlayChance openPlay_;
 
   struct LoadTag {};
   explicit TTeam(LoadTag);

@@ -70,8 +70,8 @@ bool HasHumanCoach(const TTeam& club) { return club.Coach != nullptr && club.Coa
 
 // A buyer wants a player of his own country or country group more, the more
 // so the more foreigners he already has.
-long double NationalityFactor(const TPlayer& player, const TTeam& buyer) {
-  switch (NationalityRelation(player.Attr.Country, buyer.Attr.Country)) {
+long double NationalityFactor(int relation, const TTeam& buyer) {
+  switch (relation) {
     case SameCountry:
       return 1.5L + 0.05L * buyer.ForeignCount;
     case SameGroup:
@@ -109,8 +109,9 @@ std::int32_t RoundAskingPrice(std::int32_t price) {
 
 std::int32_t WageDemand(long double priceIndex, const TPlayer& player) {
   const std::int64_t unit = MoneyUnit();
+  static const long double kThousandFactor = Power(1000.0L, 0.04L);
   const long double wish = std::sqrt(priceIndex) * unit * InflationLevel * 35.0L *
-                           Power(player.Skill, 1.04L) * Power(1000.0L, 0.04L);
+                           SkillPower(player.Skill) * kThousandFactor;
   std::int64_t demand = RoundToFiftyUnits(wish);
   demand = std::max(demand, 50 * unit);
   demand = std::min(demand, 50000 * unit);
@@ -155,15 +156,19 @@ bool TTeam::OfferForSale(TPlayer& player, std::int32_t price) {
 }
 
 long double TTeam::ValueToBuyer(const TPlayer& player) const {
-  const std::int16_t average = AverageSkill();
+  return ValueToBuyer(player, AverageSkill(), RelationOf(player));
+}
+
+long double TTeam::ValueToBuyer(const TPlayer& player, std::int16_t average, int relation) const {
   const SquadComposition& wanted = SquadCompositionFor(average);
   const std::uint8_t position = player.Attr.Position;
   long double value = FourthRoot(
       static_cast<long double>(player.Skill) / (average + 5) * (wanted.Wanted.at(position) + 1) /
       (PositionCounts.at(position) + 1) * wanted.TargetSize / (SquadSize + 1));
-  value *= Power(average, 0.1L);
+  static const SkillPowers averageWeights(0.1L);
+  value *= averageWeights(average);
   if (position == PlayerPosition::Goalkeeper && PositionCounts[position] == 1) value *= 1.5L;
-  long double factor = NationalityFactor(player, *this);
+  long double factor = NationalityFactor(relation, *this);
   if (player.Attr.Star != 0) factor *= 1.1L;
   return value * factor;
 }
@@ -185,12 +190,20 @@ long double TTeam::Worth(const TPlayer& player) const {
   }
 }
 
+int TTeam::RelationOf(const TPlayer& player) const {
+  return NationalityRelation(player.Attr.Country, Attr.Country);
+}
+
 std::int32_t TTeam::MaxBid(const TPlayer& player, std::int32_t salary) const {
+  return MaxBid(player, salary, RelationOf(player));
+}
+
+std::int32_t TTeam::MaxBid(const TPlayer& player, std::int32_t salary, int relation) const {
   const std::uint8_t position = player.Attr.Position;
+  const std::int16_t average = AverageSkill();
   // A club with exactly the wanted number in his position bids nothing.
-  if (PositionCounts.at(position) == SquadCompositionFor(AverageSkill()).Wanted.at(position))
-    return 0;
-  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player);
+  if (PositionCounts.at(position) == SquadCompositionFor(average).Wanted.at(position)) return 0;
+  Real48 bid = PlayerBaseValue(player) * ValueToBuyer(player, average, relation);
   const long double wages = WageBill();
   const Real48 reserve = (Cash - bid.Value()) / (wages + 1 + salary);
   if (reserve.Value() < 3.0L)

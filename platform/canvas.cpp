@@ -1,15 +1,54 @@
 #include "platform/canvas.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/bitmap.h"
 #include "platform/qt_support.h"
 
-TCanvas::TCanvas(QImage* target, std::function<void()> changed)
+// A font as Qt draws it, with the widths of the texts measured in it. The
+// widths depend on nothing but the font and the text.
+struct TCanvas::QtFont {
+  explicit QtFont(const TFont& font) : Font(font), Qt(ToQFont(font)), Metrics(Qt) {}
+
+  bool Draws(const TFont& font) const {
+    return font.Name() == Font.Name() && font.Size() == Font.Size() && font.Bold() == Font.Bold() &&
+           font.Italic() == Font.Italic() && font.Underline() == Font.Underline();
+  }
+
+  int Width(const QString& text) {
+    constexpr std::size_t kMostWidths = 512;
+    const auto known = widths.find(text);
+    if (known != widths.end()) return known->second;
+    if (widths.size() >= kMostWidths) widths.clear();
+    return widths[text] = Metrics.horizontalAdvance(text);
+  }
+
+  TFont Font;
+  QFont Qt;
+  QFontMetrics Metrics;
+  std::unordered_map<QString, int> widths;
+};
+
+namespace {
+constexpr std::size_t kQtFonts = 8;
+
+// The box of a figure drawn from (left, top) to (right, bottom), with room
+// for its outline.
+TRect Outlined(int left, int top, int right, int bottom, int reach) {
+  return Rect(left - reach, top - reach, right + reach, bottom + reach);
+}
+}  // namespace
+
+TCanvas::TCanvas(QImage* target, std::function<void(const TRect&)> changed)
     : target_(target), changed_(std::move(changed)) {
   font_.SetColor(clBlack);
 }
@@ -17,6 +56,13 @@ TCanvas::TCanvas(QImage* target, std::function<void()> changed)
 TCanvas::TCanvas(TBitmap& bitmap) : TCanvas(&bitmap.Image()) {}
 
 TCanvas::~TCanvas() { Flush(); }
+
+TCanvas::QtFont& TCanvas::CurrentQtFont() const {
+  for (auto font = qtFonts_.rbegin(); font != qtFonts_.rend(); ++font)
+    if ((*font)->Draws(font_)) return **font;
+  if (qtFonts_.size() >= kQtFonts) qtFonts_.erase(qtFonts_.begin());
+  return *qtFonts_.emplace_back(std::make_unique<QtFont>(font_));
+}
 
 void TCanvas::SetTarget(QImage* target) {
   Flush();
@@ -39,7 +85,7 @@ QPainter& TCanvas::Painter(bool forText) const {
     painter.setClipping(false);
   }
   if (forText) {
-    painter.setFont(ToQFont(font_));
+    painter.setFont(CurrentQtFont().Qt);
     painter.setPen(ToQColor(font_.Color()));
     painter.setBrush(Qt::NoBrush);
     return painter;
@@ -64,8 +110,16 @@ QPainter& TCanvas::Painter(bool forText) const {
   return painter;
 }
 
-void TCanvas::Changed() {
-  if (notify_ && changed_) changed_();
+void TCanvas::Changed(const TRect& touched) {
+  if (!notify_ || !changed_) return;
+  TRect shown = touched;
+  if (clipped_) {
+    shown.Left = std::max(shown.Left, clip_.Left);
+    shown.Top = std::max(shown.Top, clip_.Top);
+    shown.Right = std::min(shown.Right, clip_.Right);
+    shown.Bottom = std::min(shown.Bottom, clip_.Bottom);
+  }
+  if (shown.Width() > 0 && shown.Height() > 0) changed_(shown);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -89,19 +143,21 @@ void TCanvas::LineTo(int x, int y) {
     }
   }
   Painter().drawLine(QPointF(from.X, from.Y), QPointF(std::round(endX), std::round(endY)));
-  Changed();
+  const int reach = PenReach();
+  Changed(Rect(std::min(from.X, x) - reach, std::min(from.Y, y) - reach,
+               std::max(from.X, x) + reach + 1, std::max(from.Y, y) + reach + 1));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (target_ == nullptr || right <= left || bottom <= top) return;
   Painter().drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-  Changed();
+  Changed(Outlined(left, top, right, bottom, PenReach()));
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (target_ == nullptr || right <= left || bottom <= top) return;
   Painter().drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-  Changed();
+  Changed(Outlined(left, top, right, bottom, PenReach()));
 }
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -120,7 +176,7 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16));
   };
   Painter().drawPie(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), sixteenths(start), sixteenths(span));
-  Changed();
+  Changed(Outlined(x1, y1, x2, y2, PenReach()));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -128,41 +184,43 @@ void TCanvas::FillRect(const TRect& rect) {
   if (brush_.Style == BrushStyle::bsClear) return;
   Painter().fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
                      ToQColor(brush_.Color));
-  Changed();
+  Changed(rect);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const QFont qfont = ToQFont(font_);
-  const QFontMetrics metrics(qfont);
+  QtFont& font = CurrentQtFont();
+  const QFontMetrics& metrics = font.Metrics;
   const QString drawn = ToDrawnText(text, font_);
-  const int width = metrics.horizontalAdvance(drawn);
+  const int width = font.Width(drawn);
   penPos_ = {x + width, y};
   if (target_ == nullptr || text.empty()) return;
   if (brush_.Style == BrushStyle::bsSolid) {
     Painter().fillRect(QRect(x, y, width, metrics.height()), ToQColor(brush_.Color));
   }
   Painter(true).drawText(QPoint(x, y + metrics.ascent()), drawn);
-  Changed();
+  // Glyphs may reach a little beyond their advances and their line.
+  const int overhang = metrics.height();
+  Changed(Rect(x - overhang, y - 2, x + width + overhang, y + metrics.height() + 2));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-  return QFontMetrics(ToQFont(font_)).horizontalAdvance(ToDrawnText(text, font_));
+  return CurrentQtFont().Width(ToDrawnText(text, font_));
 }
 
 int TCanvas::TextHeight(const std::string& /*text*/) const {
-  return QFontMetrics(ToQFont(font_)).height();
+  return CurrentQtFont().Metrics.height();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (target_ == nullptr || bitmap.Empty()) return;
   Painter().drawImage(QPoint(x, y), bitmap.Image());
-  Changed();
+  Changed(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()));
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap) {
   if (target_ == nullptr || bitmap.Empty()) return;
   Painter().drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), bitmap.Image());
-  Changed();
+  Changed(rect);
 }
 
 void TCanvas::SetClipRect(const TRect& rect) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/colors.h"
 #include "platform/font.h"
@@ -37,8 +38,9 @@ struct TBrush {
 class TCanvas {
  public:
   // Draws on `target` (owned by the caller, which may replace it with
-  // SetTarget); `changed` runs after each drawing so the owner can show it.
-  explicit TCanvas(QImage* target = nullptr, std::function<void()> changed = {});
+  // SetTarget); `changed` runs after each drawing with the rectangle it may
+  // have touched, so the owner can show just that part.
+  explicit TCanvas(QImage* target = nullptr, std::function<void(const TRect&)> changed = {});
   // Draws on the bitmap; the drawing is in it once the canvas is gone.
   explicit TCanvas(TBitmap& bitmap);
   ~TCanvas();
@@ -87,12 +89,21 @@ class TCanvas {
   void SetNotify(bool notify) { notify_ = notify; }
 
  private:
+  struct QtFont;
+  // The Qt font, metrics and text widths of the current font, kept for the
+  // last few fonts drawn with: a row of text switches between a handful.
+  QtFont& CurrentQtFont() const;
   QPainter& Painter(bool forText = false) const;
-  void Changed();
+  // `touched` holds every pixel the drawing may have set; only the part
+  // inside the clipping rectangle is reported.
+  void Changed(const TRect& touched);
+  // The pixels a pen line or outline may reach beyond the figure's box.
+  int PenReach() const { return pen_.Width / 2 + 1; }
 
   QImage* target_;
-  std::function<void()> changed_;
+  std::function<void(const TRect&)> changed_;
   mutable std::unique_ptr<QPainter> painter_;
+  mutable std::vector<std::unique_ptr<QtFont>> qtFonts_;  // the latest last
   TPen pen_;
   TBrush brush_;
   TFont font_;

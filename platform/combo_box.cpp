@@ -128,7 +128,10 @@ ComboBox::ComboBox(Control& parent, std::string name)
       list_(*this, name + "List"),
       popup_(new ComboPopup(*this, Widget())) {
   field_ = std::make_unique<Surface>(
-      Widget(), [this] { return Color(); }, [this] { PaintField(); });
+      Widget(), [this] { return Color(); }, [this] { PaintField(); },
+      [this] {
+        return TPoint{FieldRect().Left, FieldRect().Top};
+      });
   list_.SetParentColor(true);  // the list box took the window colour of its own
   list_.SetBorderStyle(TBorderStyle::bsNone);
   list_.Widget()->setParent(popup_);

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -23,15 +25,22 @@
 // events to the form.
 class FormWidget : public QDialog {
  public:
-  explicit FormWidget(Form* form) : form_(form) {}
+  // The form's image covers the window below the menu bar: the window system
+  // need not erase what it paints over.
+  explicit FormWidget(Form* form) : form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
   void reject() override { form_->HandleEscape(); }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.translate(0, form_->MenuBarHeight());
-    form_->BackingSurface().Show(painter);
+    const Surface& surface = form_->BackingSurface();
+    const QRect image(0, form_->MenuBarHeight(), surface.Width(), surface.Height());
+    // Whatever the image leaves uncovered (while it follows a new size).
+    for (const QRect& bare : event->region().subtracted(image))
+      painter.fillRect(bare, ToQColor(form_->Color()));
+    painter.translate(image.topLeft());
+    form_->BackingSurface().Show(painter, event->rect().translated(-image.topLeft()));
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
@@ -89,7 +98,10 @@ Form* ActiveForm() { return ShownForms().empty() ? nullptr : ShownForms().back()
 
 Form::Form(std::string name) : Control(nullptr, std::move(name), new FormWidget(this)) {
   surface_ = std::make_unique<Surface>(
-      Widget(), [this] { return Color(); }, [this] { Fire(OnPaint); });
+      Widget(), [this] { return Color(); }, [this] { Fire(OnPaint); },
+      [this] {
+        return TPoint{0, MenuBarHeight()};
+      });
   StoreVisible(false);
   Control::SetColor(clBtnFace);
   Font() = TFont("MS Sans Serif", 11);

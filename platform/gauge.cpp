@@ -10,7 +10,8 @@
 
 class GaugeWidget : public QWidget {
  public:
-  explicit GaugeWidget(Gauge& gauge) : gauge_(gauge) {}
+  // It fills its whole rectangle itself: what lies under it is not painted.
+  explicit GaugeWidget(Gauge& gauge) : gauge_(gauge) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {

@@ -108,7 +108,10 @@ class ListMouseFilter : public QObject {
 ListBox::ListBox(Control& parent, std::string name)
     : Control(&parent, std::move(name), new ListBoxWidget(*this)) {
   surface_ = std::make_unique<Surface>(
-      Widget(), [this] { return Color(); }, [this] { PaintRows(); });
+      Widget(), [this] { return Color(); }, [this] { PaintRows(); },
+      [this] {
+        return TPoint{layout_.rows.Left, layout_.rows.Top};
+      });
   Widget()->installEventFilter(new ListMouseFilter(*this, Widget()));
   Control::SetColor(clWindow);
   SetBounds(0, 0, 121, 97);

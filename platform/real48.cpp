@@ -1,6 +1,8 @@
 #include "platform/real48.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -17,6 +19,43 @@ constexpr int kRealBias = 129;
 constexpr int kFractionBits = 39;
 constexpr std::uint64_t kLeadingOne = std::uint64_t{1} << kFractionBits;
 
+// The x87 extended format of long double, read and written as it lies in
+// memory: a 64-bit significand with an explicit leading bit, then the sign
+// and a 15-bit exponent biased by 16383. Every value a Real48 can hold is a
+// normal one of it, so its fields are taken and made without library calls.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "long double is the x87 extended format");
+constexpr int kX87Bias = 16383;
+
+struct X87Fields {
+  bool negative = false;
+  int exponent = 0;  // biased; 0 for the smallest values
+  std::uint64_t significand = 0;
+};
+
+X87Fields Unpack(long double value) {
+  unsigned char image[sizeof(long double)];
+  std::memcpy(image, &value, sizeof value);
+  X87Fields fields;
+  std::memcpy(&fields.significand, image, sizeof fields.significand);
+  std::uint16_t top = 0;
+  std::memcpy(&top, image + sizeof fields.significand, sizeof top);
+  fields.negative = (top & 0x8000u) != 0;
+  fields.exponent = top & 0x7FFF;
+  return fields;
+}
+
+long double Pack(const X87Fields& fields) {
+  unsigned char image[sizeof(long double)] = {};
+  std::memcpy(image, &fields.significand, sizeof fields.significand);
+  const auto top = static_cast<std::uint16_t>(fields.exponent | (fields.negative ? 0x8000 : 0));
+  std::memcpy(image + sizeof fields.significand, &top, sizeof top);
+  long double value = 0;
+  std::memcpy(&value, image, sizeof value);
+  return value;
+}
+
 // Rounds `value` to the nearest Real48 (halves to even) and splits it.
 // The x87 long double holds 64 significant bits, so the 24 bits dropped here
 // are exact and the rounding is done on integers, independent of the FPU mode.
@@ -24,10 +63,13 @@ Real48Fields Split(long double value) {
   if (std::isnan(value) || std::isinf(value)) throw std::range_error("Valor real fora dos limites");
   Real48Fields fields;
   if (value == 0) return fields;
-  fields.negative = std::signbit(value);
-  int power = 0;
-  const long double mantissa = std::frexp(std::fabs(value), &power);  // in [0.5, 1)
-  const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
+  const X87Fields x87 = Unpack(value);
+  // The x87 values of exponent 0 lie far below the smallest Real48.
+  if (x87.exponent == 0) return fields;
+  fields.negative = x87.negative;
+  // value = bits / 2^64 * 2^power, with bits / 2^64 in [0.5, 1).
+  int power = x87.exponent - kX87Bias + 1;
+  const std::uint64_t bits = x87.significand;
   constexpr int kDropped = 64 - (kFractionBits + 1);
   constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
   std::uint64_t kept = bits >> kDropped;
@@ -46,11 +88,11 @@ Real48Fields Split(long double value) {
   return fields;
 }
 
+// value = significand / 2^39 * 2^(exponent - 129), the significand in [2^39, 2^40).
 long double Join(const Real48Fields& fields) {
   if (fields.exponent == 0) return 0;
-  const long double magnitude = std::ldexp(static_cast<long double>(fields.significand),
-                                           fields.exponent - kRealBias - kFractionBits);
-  return fields.negative ? -magnitude : magnitude;
+  return Pack({fields.negative, fields.exponent - kRealBias + kX87Bias,
+               fields.significand << (63 - kFractionBits)});
 }
 
 }  // namespace

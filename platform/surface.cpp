@@ -6,11 +6,13 @@
 
 #include "platform/qt_support.h"
 
-Surface::Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint)
+Surface::Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint,
+                 std::function<TPoint()> origin)
     : widget_(widget),
       background_(std::move(background)),
       paint_(std::move(paint)),
-      canvas_(&image_, [this] { widget_->update(); }) {}
+      origin_(std::move(origin)),
+      canvas_(&image_, [this](const TRect& touched) { Changed(touched); }) {}
 
 Surface::~Surface() {
   *alive_ = false;
@@ -67,7 +69,21 @@ void Surface::PaintNow() {
   widget_->update();
 }
 
-void Surface::Show(QPainter& painter) {
+void Surface::Changed(const TRect& touched) {
+  const TPoint origin = origin_ ? origin_() : TPoint{};
+  widget_->update(origin.X + touched.Left, origin.Y + touched.Top, touched.Width(),
+                  touched.Height());
+}
+
+void Surface::Show(QPainter& painter, const QRect& exposed) {
   canvas_.Flush();
-  painter.drawImage(0, 0, image_);
+  const QRect shown = exposed.isNull() ? image_.rect() : exposed.intersected(image_.rect());
+  // In bands of a few rows: Qt hands the copy of a larger piece to its
+  // thread pool, whose wake-ups take longer than copying a whole window.
+  constexpr int kBandRows = 32;
+  for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+    const QRect band(shown.left(), top, shown.width(),
+                     std::min(kBandRows, shown.bottom() + 1 - top));
+    painter.drawImage(band.topLeft(), image_, band);
+  }
 }

@@ -4,11 +4,13 @@
 // with its canvas and the OnPaint cycle.
 
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <memory>
 
 #include "platform/canvas.h"
 #include "platform/colors.h"
+#include "platform/geometry.h"
 
 class QPainter;
 class QWidget;
@@ -16,8 +18,10 @@ class QWidget;
 class Surface {
  public:
   // `background` gives the colour the image is erased with, `paint` runs the
-  // owner's OnPaint.
-  Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint);
+  // owner's OnPaint, `origin` where the widget shows the image's top-left
+  // corner (the origin of the widget when not given).
+  Surface(QWidget* widget, std::function<TColor()> background, std::function<void()> paint,
+          std::function<TPoint()> origin = {});
   ~Surface();
 
   TCanvas& Canvas() { return canvas_; }
@@ -28,15 +32,22 @@ class Surface {
   // Erases and repaints now when a repaint is pending.
   void PaintIfDirty();
   bool Dirty() const { return dirty_; }
-  // Shows the image (from the widget's paint event).
-  void Show(QPainter& painter);
+  // Shows the image (from the widget's paint event); only its part
+  // `exposed` (in the image's pixels) when that is given.
+  void Show(QPainter& painter, const QRect& exposed = {});
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
 
  private:
   void PaintNow();
+  // A drawing outside OnPaint changed `touched` of the image: only that part
+  // of the widget is repainted.
+  void Changed(const TRect& touched);
 
   QWidget* widget_;
   std::function<TColor()> background_;
   std::function<void()> paint_;
+  std::function<TPoint()> origin_;
   QImage image_;
   TCanvas canvas_;
   bool dirty_ = true;

@@ -25,3 +25,9 @@ std::string LowerCase1252(std::string_view text);
 
 // Cuts `text` to at most `capacity` bytes: fields never overflow.
 std::string CutToCapacity(std::string_view text, std::size_t capacity);
+
+// Equal texts. Short codes that differ mostly differ in their first byte, so
+// that byte is compared before the rest is.
+inline bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}

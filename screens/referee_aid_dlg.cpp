@@ -78,6 +78,8 @@ void TRefereeAidDlg::Run(TGame& game) {
   gaugeAwayAid.SetProgress(game.AwayFavour);
   Invalidate();
   ShowModal();
+  // The match is not held past the window: the game frees finished matches.
+  Game = nullptr;
 }
 
 void TRefereeAidDlg::FormPaint() {

@@ -81,6 +81,8 @@ void TsorteioDlg::Run() {
   timerNextTeam.SetEnabled(true);
   ShowModal();
   timerNextTeam.SetEnabled(false);
+  // The matches are not held past the window: the game frees finished ones.
+  ties_.clear();
 }
 
 void TsorteioDlg::timerNextTeamTimer() {

@@ -145,6 +145,8 @@ void TsubstitutionDlg::Run(SubstitutionReason reason, TTeam& club, TGame& game) 
   ListEvents();
   SetActiveControl(&OKBtn);
   ShowModal();
+  // The match is not held past the window: the game frees finished matches.
+  Game = nullptr;
   pitchPlayers_.Clear();
   benchPlayers_.Clear();
 }

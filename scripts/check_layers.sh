@@ -16,7 +16,7 @@ declare -A allowed=(
   [screens]="league foundation platform"
   [editor]="foundation platform"
   [tools]="foundation platform"
-  [bench]="league foundation platform"
+  [bench]="screens league foundation platform"
   [fuzz]="editor league foundation platform"
 )
 layers="platform foundation league screens editor tools bench fuzz tests"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/settings.h"
+#include "foundation/utilities.h"
 #include "league/fresh_game.h"
 #include "league/price_formulas.h"
 #include "league/stadium.h"
@@ -164,6 +165,13 @@ TEST(PlayerBaseValue, WeighsSkillAndTraits) {
   worst->PenaltyAbility = 1;
   // 50^1.04 = 58.469..., factor 0.62.
   EXPECT_EQ(PlayerBaseValue(*worst), 145004);
+}
+
+// The table gives exactly what Power gives, inside its range and beyond it.
+TEST(SkillPowers, AreExactlyPower) {
+  const SkillPowers powers(1.04L);
+  for (std::int32_t n = 0; n <= 52; ++n) EXPECT_EQ(powers(n), Power(n, 1.04L)) << n;
+  EXPECT_EQ(SkillPower(37), Power(37, 1.04L));
 }
 
 TEST(CreditLimit, IsWholeLoanStepsAndNeverZero) {

@@ -4,8 +4,13 @@
 
 #include <stdexcept>
 
+#include "league/calendar.h"
 #include "league/division.h"
+#include "league/game.h"
+#include "league/game_event.h"
+#include "league/history.h"
 #include "league/referee.h"
+#include "league/saved_game.h"
 #include "league_test_support.h"
 #include "platform/cp1252.h"
 
@@ -86,6 +91,59 @@ TEST_F(GameStateTest, PlayersClubFollowsEveryMove) {
   EXPECT_EQ(player->Team(), beta);
   alfa->Squad.Add(player);
   EXPECT_EQ(player->Team(), alfa);
+}
+
+// Every record that some list still holds stays, whoever holds it; those the
+// lists dropped are freed, and the saved game does not change.
+TEST_F(GameStateTest, FreeDroppedRecordsFreesOnlyWhatNoListHolds) {
+  GameState& game = Game();
+  game.Divisions = game.New<TListOfDivisions>();
+  game.Divisions->CreateDefault();
+  game.Referees = game.New<TListOfReferees>();
+  game.DayGames = game.New<TListOfGames>();
+  TTeam* alfa = MakeClub("Alfa");
+  TTeam* beta = MakeClub("Beta");
+  const auto line = [&game](std::int32_t year) {
+    return game.New<TCoachEvent>(HiredAfterSacking, year, 0);
+  };
+
+  // Held: the day's match and its event, a fixture, honours filling their
+  // list, a full career, a coach-change row, the past winners and transfers,
+  // and the career of a coach whom no list holds.
+  auto* playing = game.New<TGame>(LeagueGame, alfa, beta, "Jogo", 0.0L);
+  game.DayGames->Add(playing);
+  playing->Events.Add(game.New<TGameEvent>(HomeSide, 10, GoalEvent, *alfa->Players(9)));
+  alfa->Calendar->Add(game.New<TCalendarEntry>());
+  for (int i = 0; i <= alfa->Events.Limit; ++i)
+    alfa->Events.Add(game.New<TTeamEvent>(LeagueTitle, 1990 + i, 0));
+  for (int i = 0; i <= beta->Coach->History.Limit; ++i) beta->Coach->History.Add(line(1990 + i));
+  game.Lashes.Add(game.New<TLash>(0, 0, 0));
+  for (int i = 0; i <= game.LastWinners.Limit; ++i) game.LastWinners.Add(game.New<TLastWinners>());
+  for (int i = 0; i <= game.LastTransfers.Limit; ++i)
+    game.LastTransfers.Add(game.New<TLastTransfer>());
+  TCoach* loner = game.New<TCoach>();
+  loner->History.Add(line(2001));
+  // Dropped besides the oldest of each limited list: a finished match with
+  // its event, a fixture of a calendar built anew, a coach-change row shown.
+  auto* finished = game.New<TGame>(LeagueGame, beta, alfa, "Jogo", 0.0L);
+  finished->Events.Add(game.New<TGameEvent>(AwaySide, 20, GoalEvent, *alfa->Players(9)));
+  game.New<TCalendarEntry>();
+  game.New<TLash>(1, 2, 1);
+
+  const auto saved = [] { return Written([](BinaryFile& file) { WriteSavedGame(file, "x"); }); };
+  const std::vector<std::uint8_t> before = saved();
+  EXPECT_EQ(game.FreeDroppedRecords(), 8u);
+  EXPECT_EQ(game.FreeDroppedRecords(), 0u);
+  EXPECT_EQ(saved(), before);
+  // What the lists hold is still there (the sanitizer build checks each read).
+  EXPECT_EQ(static_cast<const TGameEvent*>(playing->Events.Items(0))->Minute, 10);
+  EXPECT_EQ(alfa->Calendar->Entries(0)->GoalsFor, -1);
+  EXPECT_EQ(static_cast<const TTeamEvent*>(alfa->Events.Items(0))->Year, 1991);
+  EXPECT_EQ(static_cast<const TCoachEvent*>(beta->Coach->History.Items(0))->Year, 1991);
+  EXPECT_EQ(static_cast<const TCoachEvent*>(loner->History.Items(0))->Year, 2001);
+  EXPECT_EQ(static_cast<const TLash*>(game.Lashes.Items(0))->CoachId, 0);
+  EXPECT_EQ(static_cast<const TLastWinners*>(game.LastWinners.Items(0))->Year, 0);
+  EXPECT_EQ(static_cast<const TLastTransfer*>(game.LastTransfers.Items(0))->Price, 0);
 }
 
 TEST_F(GameStateTest, ReplaceGameSwapsTheWholeState) {

@@ -253,6 +253,32 @@ INSTANTIATE_TEST_SUITE_P(Minute, Annulment,
                                          AnnulCase{45, 46, GoalEvent, false},
                                          AnnulCase{90, 91, GoalEvent, false}));
 
+// The chance from open play follows the club's form and both clubs' line
+// strengths from minute to minute, however often it was reckoned before.
+TEST_F(MatchMinuteTest, OpenPlayChanceFollowsFormAndLineStrengths) {
+  Irresistible(*home);
+  Blunt(*away);
+  const auto goals = [this] {
+    int scored = 0;
+    for (std::int16_t minute = 45; minute < 75; ++minute) {
+      TPlayer* scorer = nullptr;
+      if (home->GoalChance(minute, *away, scorer, HomeSide)) ++scored;
+    }
+    return scored;
+  };
+  EXPECT_EQ(goals(), 30);
+  home->Form = 0.0L;  // no chance from open play is left
+  EXPECT_LT(goals(), 5);
+  home->Form = 2.0e6L;
+  EXPECT_EQ(goals(), 30);
+  away->LineStrength = {30000, 30000, 30000, 0};
+  EXPECT_LT(goals(), 10);
+  away->LineStrength = {};
+  EXPECT_EQ(goals(), 30);
+  home->LineStrength = {};  // nobody left to attack
+  EXPECT_LT(goals(), 5);
+}
+
 TEST_F(MatchMinuteTest, PickWeightedChoosesOnlyWeightedPlayersOnThePitch) {
   TListOfPlayers squad;
   TPlayer* keeper = PlayerOf(*home, 0);   // a goalkeeper scores with weight 0

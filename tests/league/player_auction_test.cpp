@@ -118,6 +118,23 @@ TEST_F(PlayerAuctionTest, EqualOffersLeaveTheLeadToTheFirstBidder) {
   EXPECT_EQ(auction.BestBidder(), second);
 }
 
+// A club's offer weighs the player's country against its own, whichever
+// country the walk met first.
+TEST_F(PlayerAuctionTest, EveryBidderWeighsThePlayersCountryAgainstItsOwn) {
+  player->Attr.Country = "POR";
+  TTeam* compatriot = Buyer("Compatriota", 2000000);
+  TTeam* foreigner = Buyer("Estrangeiro", 20000000);
+  foreigner->Attr.Country = "ITA";
+  TPlayerAuction auction(*seller, *player, 1000);
+  const std::int32_t expected = foreigner->MaxBid(*player, auction.Salary()) / 1000 * 1000;
+  ASSERT_GT(expected, compatriot->MaxBid(*player, auction.Salary()));
+  PlaceAt(compatriot, 0);
+  PlaceAt(foreigner, 1);
+  RunToClose(auction);
+  EXPECT_EQ(auction.BestBidder(), foreigner);
+  EXPECT_EQ(auction.BestOffer(), expected);
+}
+
 TEST_F(PlayerAuctionTest, HumanCoachLastInTheWalkIsAskedAndHoldsTheAuction) {
   TTeam* computer = Buyer("Rico", 20000000);
   TTeam* human = Buyer("Humano", 30000000);

@@ -79,6 +79,24 @@ TEST(Real48, RoundTrips) {
   }
 }
 
+// Rounding to 40 significant bits worked out apart with the library's own
+// frexp, nearbyint and ldexp, over the whole range of the format.
+TEST(Real48, RoundsAsTheLibraryWould) {
+  RandomGenerator random(13);
+  for (int i = 0; i < 20000; ++i) {
+    const long double value =
+        std::ldexp(static_cast<long double>(random.NextU64()), random.Random(250) - 190) *
+        (random.Random(2) != 0 ? -1 : 1);
+    int power = 0;
+    const long double fraction = std::frexp(value, &power);
+    const long double expected = std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), power - 40);
+    if (std::fabs(expected) < std::ldexp(1.0L, -128) ||
+        std::fabs(expected) >= std::ldexp(1.0L, 127))
+      continue;  // beyond the format: see RangeLimits
+    EXPECT_EQ(Real48(value).Value(), expected) << static_cast<double>(value);
+  }
+}
+
 TEST(Real80, KnownPatternAndExplicitCodec) {
   const std::array<std::uint8_t, 10> one = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F};
   EXPECT_EQ(EncodeReal80(1.0L), one);

@@ -66,4 +66,13 @@ TEST(Cp1252, CutToCapacity) {
   EXPECT_EQ(CutToCapacity("Alvorada", 0), "");
 }
 
+TEST(SameText, ComparesEveryByte) {
+  EXPECT_TRUE(SameText("POR", "POR"));
+  EXPECT_TRUE(SameText("", ""));
+  EXPECT_FALSE(SameText("POR", "PRT"));
+  EXPECT_FALSE(SameText("POR", "ESP"));
+  EXPECT_FALSE(SameText("POR", "PO"));
+  EXPECT_FALSE(SameText("", "P"));
+}
+
 }  // namespace
