@@ -2,18 +2,20 @@
 # Plays the seeded leagues of bench/seeded_games.cpp (34, 64 and 128 clubs,
 # 30 seasons each) and compares the saved game after every season, byte for
 # byte, with the hashes recorded in bench/seeded_games.sha256. With --record
-# the hashes are written anew instead. Usage:
-#   scripts/check_seeded_games.sh [--record] [build folder, default build]
+# the hashes are written anew instead; with --built the program is taken as
+# it is (CTest runs it so, after the build). Usage:
+#   scripts/check_seeded_games.sh [--record | --built] [build folder, default build]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 record=no
-if [[ "${1:-}" == "--record" ]]; then
-  record=yes
-  shift
-fi
+build=yes
+case "${1:-}" in
+  --record) record=yes; shift ;;
+  --built) build=no; shift ;;
+esac
 dir="${1:-$root/build}"
 hashes="$root/bench/seeded_games.sha256"
-cmake --build "$dir" --target seeded_games >/dev/null
+[[ $build == yes ]] && cmake --build "$dir" --target seeded_games >/dev/null
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 "$dir/bin/seeded_games" "$out"
