@@ -63,6 +63,7 @@ class MenuItem {
 
  private:
   friend class MainMenu;
+  friend class TestDriver;
   MenuItem(MainMenu* menu, MenuItem* parent, std::string name);
   void AddItem(MenuItem* item);
   void ApplyText();

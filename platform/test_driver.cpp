@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/main_menu.h"
 #include "platform/qt_support.h"
 
 namespace {
@@ -150,4 +152,17 @@ std::string SaveTestScreenshot(Form& form, const std::string& name) {
   std::filesystem::create_directories(folder, ignored);
   const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
   return form.SaveScreenshot(path) ? path : std::string();
+}
+
+TBitmap TestDriver::SnapshotMenu(const MenuItem& menu) {
+  if (menu.submenu_ == nullptr) return TBitmap();
+  menu.submenu_->adjustSize();
+  return TBitmap(menu.submenu_->grab().toImage());
+}
+
+TRect TestDriver::MenuItemRect(const MenuItem& item) {
+  const QMenu* items = item.Parent() != nullptr ? item.Parent()->submenu_ : nullptr;
+  if (items == nullptr) return {};
+  const QRect rect = items->actionGeometry(item.action_);
+  return Rect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
 }

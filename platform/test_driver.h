@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bitmap.h"
 #include "platform/event.h"
 #include "platform/form.h"
+#include "platform/geometry.h"
 #include "platform/keys.h"
+
+class MenuItem;
 
 // Drives the windows in tests as a person would.
 //
@@ -48,6 +52,12 @@ class TestDriver {
   static void ClickMouse(Control& control, int x, int y, MouseButton button = MouseButton::mbLeft);
   // The mouse moved, no button pressed, to (x, y) of `form`'s client area.
   static void MoveMouse(Form& form, int x, int y);
+
+  // The drop-down of a menu of the bar as a person sees it when it opens
+  // (empty for an entry without items), and where one of its items lies in
+  // that picture.
+  static TBitmap SnapshotMenu(const MenuItem& menu);
+  static TRect MenuItemRect(const MenuItem& item);
 };
 
 // Installs a modal handler for a scope and restores the previous one after.

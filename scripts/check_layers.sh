@@ -38,11 +38,12 @@ for layer in "${!allowed[@]}"; do
     awk -F: -v layers=" $layers " 'index(layers, " " $3 " ")')
 done
 
-# Qt belongs to the platform (and to the platform's own tests).
+# Qt belongs to the platform alone; even its tests reach the widgets through
+# the test driver.
 while IFS= read -r hit; do
   report "$hit: Qt is included outside platform/"
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q|qt)' \
-  foundation league screens editor tools bench fuzz tests | grep -v '^tests/platform/' || true)
+  foundation league screens editor tools bench fuzz tests || true)
 
 if ((slips)); then
   echo "$slips include(s) against the layers" >&2

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-
 #include <string>
 #include <vector>
 
@@ -134,12 +132,23 @@ TEST(SpeedButton, AClickTogglesDownOnceAndSettingItRunsNoEvent) {
   std::vector<bool> log;
   observed.OnClick = [&] { log.push_back(observed.Down()); };
   form.Show();
-  // The widget's own click, as the mouse gives it.
-  static_cast<QPushButton*>(observed.Widget())->click();
-  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  // The button's face as the window shows it.
+  const auto face = [&] {
+    const TBitmap shot = form.Snapshot();
+    const TRect rect = FormRect(observed);
+    std::vector<TColor> pixels;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+      for (int x = rect.Left; x < rect.Right; ++x) pixels.push_back(shot.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<TColor> up = face();
+  TestDriver::ClickMouse(observed, 5, 5);  // a real press and release
+  EXPECT_TRUE(observed.Down());
+  EXPECT_NE(face(), up) << "a button that is down looks down";
   observed.Click();
+  EXPECT_EQ(face(), up);
   observed.SetDown(true);
-  EXPECT_TRUE(static_cast<QPushButton*>(observed.Widget())->isChecked());
+  EXPECT_NE(face(), up);
   observed.SetEnabled(false);
   observed.Click();
   EXPECT_TRUE(observed.Down());

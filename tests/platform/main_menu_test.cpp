@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QMenu>
-#include <QMenuBar>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,19 +133,15 @@ TEST(MainMenu, ASeparatorShowsNoText) {
   separator.SetCaption("-");
   bought.SetCaption("Aquisições..."_cp);
   form.Show();
-  auto* bar = form.Widget()->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QMenu* items = bar->actions().at(0)->menu();
-  ASSERT_NE(items, nullptr);
-  items->adjustSize();
-  const QImage shot = items->grab().toImage();
-  QAction* line = items->actions().at(1);
-  ASSERT_TRUE(line->isSeparator());
-  const QRect where = items->actionGeometry(line);
+  const TBitmap shot = TestDriver::SnapshotMenu(player);
+  ASSERT_FALSE(shot.Empty());
+  const TRect where = TestDriver::MenuItemRect(separator);
+  ASSERT_GT(where.Width(), 0);
+  ASSERT_GT(where.Height(), 0);
+  const auto gray = [](TColor c) { return (11 * RedOf(c) + 16 * GreenOf(c) + 5 * BlueOf(c)) / 32; };
   int dark = 0;
-  for (int y = where.top(); y <= where.bottom(); ++y)
-    for (int x = where.left(); x <= where.right(); ++x)
-      dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+  for (int y = where.Top; y < where.Bottom; ++y)
+    for (int x = where.Left; x < where.Right; ++x) dark += gray(shot.Pixel(x, y)) < 100 ? 1 : 0;
   EXPECT_EQ(dark, 0) << "text written on the separator";
   form.Close();
 }
