@@ -632,6 +632,10 @@ void TprepareGameDlg::RepaintSelectedRow() {
 void TprepareGameDlg::SelectPlayers(std::int16_t goalkeepers, std::int16_t defenders,
                                     std::int16_t midfielders, std::int16_t forwards, bool bench) {
   ::SelectPlayers(*Team, goalkeepers, defenders, midfielders, forwards, bench);
+  ShowNewLineUp();
+}
+
+void TprepareGameDlg::ShowNewLineUp() {
   UpdatePanel(0);
   ShowPage(kPageSeleccao);
 }
@@ -639,22 +643,21 @@ void TprepareGameDlg::SelectPlayers(std::int16_t goalkeepers, std::int16_t defen
 void TprepareGameDlg::CheckSelection() { OKBtn.SetEnabled(::CheckSelection(*Team)); }
 
 void TprepareGameDlg::MenuSelectClick(const Formation& formation) {
-  SelectPlayers(1, formation.Defenders, formation.Midfielders, formation.Forwards, true);
+  SelectFormation(*Team, formation);
+  ShowNewLineUp();
   CheckSelection();
 }
 
 void TprepareGameDlg::Melhores1Click() {
   SelectBest(*Team);
-  UpdatePanel(0);
-  ShowPage(kPageSeleccao);
+  ShowNewLineUp();
   CheckSelection();
   OKBtn.SetEnabled(true);
 }
 
 void TprepareGameDlg::Automtico1Click() {
   SelectAutomatic(*Team);
-  UpdatePanel(0);
-  ShowPage(kPageSeleccao);
+  ShowNewLineUp();
   CheckSelection();
   OKBtn.SetEnabled(true);
 }
