@@ -239,6 +239,10 @@ void TTeam::BuildCalendar(int index, TListOfTeams& divisionTeams) {
   Calendar->BuildLeague(divisionTeams, index);
 }
 
+std::int32_t TTeam::FormLevel() const {
+  return std::clamp(Round(Form.Value() * 10.0L), 0, kHighestFormLevel);
+}
+
 std::int32_t TTeam::FormColor() const {
   if (Form.Value() > 1.25L) return kFormGood;
   if (Form.Value() <= 0.65L) return kFormBad;
