@@ -283,9 +283,6 @@ TEST_F(SavedGameRecordsTest, ClubRecord) {
   EXPECT_EQ(loaded.Calendar->Entries(0)->OpponentId, club.Id);
 }
 
-// The header of a game with nothing in it, then the empty sections in their
-// order: coaches, referees, clubs, cup, divisions, match day, observed
-// players (its closing 0), past winners, last transfers.
 // Paths are UTF-8 on disk; the error of a refused record names its file in
 // the Windows-1252 of every text shown.
 TEST_F(SavedGameRecordsTest, ARefusedRecordNamesItsFileInWindows1252) {
@@ -319,6 +316,9 @@ TEST_F(SavedGameRecordsTest, ARefusedRecordNamesItsFileInWindows1252) {
   }
 }
 
+// The header of a game with nothing in it, then the empty sections in their
+// order: coaches, referees, clubs, cup, divisions, match day, observed
+// players (its closing 0), past winners, last transfers.
 TEST_F(SavedGameRecordsTest, HeaderAndSectionOrder) {
   const long double inflation = InflationLevel;
   const long double economy = EconomyFactor;
