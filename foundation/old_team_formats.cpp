@@ -267,7 +267,7 @@ void TEditorTeam::ImportOldTeamFile(BinaryFile& file) {
   try {
     texts = ReadOldTeamTexts(file);
   } catch (const FileError&) {
-    throw FileError("Erro a abrir o ficheiro " + Utf8ToCp1252(file.Path()));
+    throw ErrorNaming("Erro a abrir o ficheiro ", file.Path());
   }
   TEditorTeam read;
   BuildOldTeam(texts, read);

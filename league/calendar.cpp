@@ -10,7 +10,7 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace {
 constexpr std::int32_t kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
@@ -41,7 +41,7 @@ TCalendarEntry* TCalendarEntry::LoadFromFile(BinaryFile& file) {
   entry->Decision = file.ReadU8();
   entry->Round = file.ReadI16();
   if (entry->Venue < 0 || entry->Venue >= kVenues)
-    throw FileError("Jogo do calendário inválido no ficheiro "_cp + file.Path());
+    throw ErrorNaming("Jogo do calendário inválido no ficheiro "_cp, file.Path());
   return Game().Adopt(std::move(entry));
 }
 

@@ -20,7 +20,7 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -116,12 +116,12 @@ void TListOfDivisions::CreateDefault() {
 void TListOfDivisions::LoadFromFile(BinaryFile& file) {
   Clear();
   if (file.ReadI16() != kDivisions)
-    throw FileError("Número de divisões inválido no ficheiro "_cp + file.Path());
+    throw ErrorNaming("Número de divisões inválido no ficheiro "_cp, file.Path());
   for (int i = 0; i < kDivisions; ++i) {
     TDivision* division = TDivision::LoadFromFile(file);
     // The fixtures pair exactly eight clubs of a league division.
     if (i < kLeagueDivisions && division->Teams.Count() != kClubsPerDivision)
-      throw FileError("Divisão inválida no ficheiro "_cp + file.Path());
+      throw ErrorNaming("Divisão inválida no ficheiro "_cp, file.Path());
     Add(division);
     ShowFilePosition(file);
   }

@@ -16,7 +16,7 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/real48.h"
 
@@ -105,7 +105,7 @@ void TGame::ComputeAttendance() {
 TGame* TGame::LoadFromFile(BinaryFile& file) {
   std::unique_ptr<TGame> game(new TGame(LoadTag{}));
   game->Kind = file.ReadU8();
-  if (game->Kind > CaptionRow) throw FileError("Jogo inválido no ficheiro "_cp + file.Path());
+  if (game->Kind > CaptionRow) throw ErrorNaming("Jogo inválido no ficheiro "_cp, file.Path());
   ReadFixedText(file, game->Caption);
   game->Home = ClubById(file.ReadI16());
   game->Away = ClubById(file.ReadI16());

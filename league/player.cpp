@@ -6,7 +6,7 @@
 #include "league/team.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 
 const std::array<const char*, 6> TemperamentNames = {"Fair play", "Cordeirinho", "Cavalheiro",
                                                      "Caneleiro", "Caceteiro",   "Sarrafeiro"};
@@ -21,7 +21,7 @@ int IntegerSquareRoot(int n) {
 }
 
 [[noreturn]] void DamagedPlayer(const BinaryFile& file) {
-  throw FileError("Jogador inválido no ficheiro "_cp + file.Path());
+  throw ErrorNaming("Jogador inválido no ficheiro "_cp, file.Path());
 }
 }  // namespace
 

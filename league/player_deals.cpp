@@ -1,8 +1,6 @@
 #include "league/player_deals.h"
 
-#include "league/game_state.h"
 #include "league/player.h"
-#include "league/rounding.h"
 #include "league/team.h"
 #include "league/transfers.h"
 
@@ -12,7 +10,6 @@ constexpr std::int32_t kThousand = 1000;
 // An offer must be worth more than this share of the demand.
 constexpr long double kAcceptedShare = 0.8L;
 constexpr long double kCounterDemandRatio = 1.25L;
-constexpr long double kSalaryStepUnits = 50.0L;
 }  // namespace
 
 std::optional<std::int32_t> ParseSalePrice(std::string_view text) {
@@ -33,9 +30,7 @@ SaleOutcome SellPlayer(TTeam& club, TPlayer& player, std::int32_t thousands) {
 }
 
 std::int32_t CounterDemand(std::int32_t demand) {
-  const long double unit = Game().CurrentCurrency.MoneyUnit;
-  return Round(demand * kCounterDemandRatio / kSalaryStepUnits / unit) *
-         static_cast<std::int32_t>(kSalaryStepUnits * unit);
+  return RoundSalary(demand * kCounterDemandRatio);
 }
 
 ContractOutcome ProposeContract(TTeam& club, TPlayer& player, std::int32_t offer) {

@@ -22,7 +22,6 @@
 #include "platform/cp1252.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ constexpr std::size_t kMaxSavedGameSize = std::size_t{32768} * 2048;
 constexpr std::size_t kDescriptionSize = 256;
 
 [[noreturn]] void DamagedSavedGame(const BinaryFile& file) {
-  throw FileError("Jogo gravado inválido no ficheiro "_cp + Utf8ToCp1252(file.Path()));
+  throw ErrorNaming("Jogo gravado inválido no ficheiro "_cp, file.Path());
 }
 
 void Require(bool holds, const BinaryFile& file) {

@@ -7,7 +7,7 @@
 #include "league/price_formulas.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace {
 constexpr long double kOccupancyAfterBuilding = 0.6L;
@@ -19,7 +19,7 @@ constexpr std::uint8_t kTier2From = 6, kTier3From = 14;
 TStadium::TStadium(BinaryFile& file) {
   Size = file.ReadU8();
   if (Size < 1 || Size > kMaxStands)
-    throw FileError("Estádio inválido no ficheiro "_cp + file.Path());
+    throw ErrorNaming("Estádio inválido no ficheiro "_cp, file.Path());
   Occupancy = file.ReadReal48();
 }
 

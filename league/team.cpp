@@ -21,6 +21,7 @@
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 constexpr std::size_t kMaxSquadFromTeamFile = std::numeric_limits<std::uint8_t>::max();
 
 [[noreturn]] void DamagedClub(const BinaryFile& file) {
-  throw FileError("Equipa inválida no ficheiro "_cp + Utf8ToCp1252(file.Path()));
+  throw ErrorNaming("Equipa inválida no ficheiro "_cp, file.Path());
 }
 
 void ReadBlock(BinaryFile& file, AccountBlock& block) {
@@ -236,6 +237,10 @@ TPlayer* TTeam::Players(int index) const { return static_cast<TPlayer*>(Squad.It
 
 void TTeam::BuildCalendar(int index, TListOfTeams& divisionTeams) {
   Calendar->BuildLeague(divisionTeams, index);
+}
+
+std::int32_t TTeam::FormLevel() const {
+  return std::clamp(Round(Form.Value() * 10.0L), 0, kHighestFormLevel);
 }
 
 std::int32_t TTeam::FormColor() const {

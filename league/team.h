@@ -110,6 +110,10 @@ class TTeam : public TTorObject {
   // Throws std::out_of_range outside the squad.
   TPlayer* Players(int index) const;
   void BuildCalendar(int index, TListOfTeams& divisionTeams);
+  // The form as the morale gauges show it, ten levels to a point of form
+  // from 0 to kHighestFormLevel, and the colour they show it in.
+  static constexpr std::int32_t kHighestFormLevel = 20;
+  std::int32_t FormLevel() const;
   std::int32_t FormColor() const;
   // A human coach leaves the club to the computer: salaries are capped at the
   // players' demands and a negative cash becomes 0.

@@ -58,12 +58,13 @@ std::int32_t ClampToInt32(std::int64_t amount) {
       amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// Salaries are whole multiples of 50 money units: the amount rounded to that
-// grid, kept in 64 bits since 50 units of a large amount pass 32 bits.
+// The amount rounded to the salary grid, kept in 64 bits since 50 units of a
+// large amount pass 32 bits.
 std::int64_t RoundToFiftyUnits(long double amount) {
   const std::int64_t unit = MoneyUnit();
   if (unit <= 0) return 0;  // no currency chosen yet
-  return static_cast<std::int64_t>(Round(amount / 50.0L / unit)) * 50 * unit;
+  return static_cast<std::int64_t>(Round(amount / kSalaryStepUnits / unit)) * kSalaryStepUnits *
+         unit;
 }
 
 bool HasHumanCoach(const TTeam& club) { return club.Coach != nullptr && club.Coach->Human != 0; }
@@ -107,14 +108,16 @@ std::int32_t RoundAskingPrice(std::int32_t price) {
   return price / step * step;
 }
 
+std::int32_t RoundSalary(long double amount) { return ClampToInt32(RoundToFiftyUnits(amount)); }
+
 std::int32_t WageDemand(long double priceIndex, const TPlayer& player) {
   const std::int64_t unit = MoneyUnit();
   static const long double kThousandFactor = Power(1000.0L, 0.04L);
   const long double wish = std::sqrt(priceIndex) * unit * InflationLevel * 35.0L *
                            SkillPower(player.Skill) * kThousandFactor;
   std::int64_t demand = RoundToFiftyUnits(wish);
-  demand = std::max(demand, 50 * unit);
-  demand = std::min(demand, 50000 * unit);
+  demand = std::max(demand, kSalaryStepUnits * unit);
+  demand = std::min(demand, kMaxSalaryUnits * unit);
   const std::int32_t salary = ClampToInt32(demand);
   return player.Injury >= 1 ? std::max(salary, player.Salary) : salary;
 }
@@ -249,7 +252,6 @@ std::int32_t TTeam::AskingPrice(const TPlayer& player, const TTeam* buyer) const
 
 bool TTeam::HandleRaiseRequest(TPlayer& player) {
   const long double lateInSeason = 1.0L + 0.2L * Game().CurrentRound / 14.0L;
-  const std::int32_t amount =
-      ClampToInt32(RoundToFiftyUnits(WageDemand(PriceIndex, player) * lateInSeason * 1.1L));
+  const std::int32_t amount = RoundSalary(WageDemand(PriceIndex, player) * lateInSeason * 1.1L);
   return SettleSalaryDemand(*this, player, amount, RaiseRequest);
 }

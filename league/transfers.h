@@ -40,6 +40,14 @@ extern const std::array<const char*, 7> SaleBlockMessages;
 // 50000 from 1000000, 25000 above 500000, 10000 above 100000, else 1000.
 std::int32_t RoundAskingPrice(std::int32_t price);
 
+// Salaries are whole multiples of kSalaryStepUnits money units, from one
+// step up to kMaxSalaryUnits units.
+inline constexpr std::int32_t kSalaryStepUnits = 50;
+inline constexpr std::int32_t kMaxSalaryUnits = 50000;
+// `amount` on the salary grid: rounded to whole steps and kept within 32
+// bits; 0 while no currency is chosen.
+std::int32_t RoundSalary(long double amount);
+
 // The salary the player asks of a club with that price index: a multiple of
 // 50 money units within 50 to 50000 units; an injured player keeps a higher
 // salary he already earns.

@@ -3,9 +3,8 @@
 #include <QImage>
 
 #include "platform/cp1252.h"
-#include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/qt_support.h"
-#include "platform/text.h"
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
 TBitmap::TBitmap(int width, int height, TColor color)
@@ -42,7 +41,7 @@ bool TBitmap::TryLoadFromFile(const std::string& path) {
 
 void TBitmap::LoadFromFile(const std::string& path) {
   if (!TryLoadFromFile(path)) {
-    throw FileError("Não foi possível ler a imagem "_cp + Utf8ToCp1252(path));
+    throw ErrorNaming("Não foi possível ler a imagem "_cp, path);
   }
 }
 

@@ -86,10 +86,6 @@ std::optional<std::string> FindComponent(const std::string& folder, std::string_
   return std::nullopt;
 }
 
-FileError ErrorNaming(std::string_view text, std::string_view path) {
-  return FileError(std::string(text) + Utf8ToCp1252(path));
-}
-
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -172,6 +168,10 @@ class ReadableFile {
 };
 
 }  // namespace
+
+FileError ErrorNaming(std::string_view text, std::string_view path) {
+  return FileError(std::string(text) + Utf8ToCp1252(path));
+}
 
 FileError ReadError(std::string_view path) {
   return ErrorNaming("Erro de leitura no ficheiro ", path);

@@ -11,8 +11,11 @@
 // Paths are UTF-8 file-system paths joined with '/'.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// The errors of a failed or short transfer, naming the file in Windows-1252
-// like every text shown.
+// `text` followed by the file's path, which the text names in Windows-1252
+// like every text shown: the error of every file whose transfer fails or
+// whose contents are refused.
+FileError ErrorNaming(std::string_view text, std::string_view path);
+// The errors of a failed or short transfer.
 FileError ReadError(std::string_view path);
 FileError WriteError(std::string_view path);
 // A file larger than its format allows, refused before it is read.

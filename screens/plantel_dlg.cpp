@@ -14,7 +14,6 @@
 #include "league/game_state.h"
 #include "league/game_ui.h"
 #include "league/player.h"
-#include "league/rounding.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/three_balances.h"
@@ -39,7 +38,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = (kRightWidth - 3 * kButtonWidth) / 2;
 constexpr int kTextHeight = 17;
 constexpr int kValueLeft = 130;
-constexpr int kFormGaugeMax = 20;
 // The player's rows, in his panel and in the history box.
 constexpr CaptionRowLayout kPlayerRows{.left = kMargin,
                                        .valueLeft = kValueLeft,
@@ -65,11 +63,6 @@ std::string DivisionNameOf(const TTeam& club) {
   const TDivision* division = FindDivisionOfTeam(LookUp::ById, club.Id);
   return division != nullptr ? division->Name.str() : "";
 }
-
-// The form as the gauge shows it, kept within the gauge's range.
-std::int32_t FormGaugeValue(const TTeam& club) {
-  return std::clamp(Round(club.Form.Value() * 10.0L), 0, kFormGaugeMax);
-}
 }  // namespace
 
 std::unique_ptr<TPlantelDlg> PlantelDlg;
@@ -87,7 +80,7 @@ TPlantelDlg::TPlantelDlg() : Form("PlantelDlg") {
   textTeamDivision.Font() = TFont("Arial", 13, true);
   textTeamDivision.SetBounds(186, kMargin + 2, 140, 20);
   gaugeMoral.SetBounds(kRightLeft, kMargin + 2, 140, 18);
-  gaugeMoral.SetMaxValue(kFormGaugeMax);
+  gaugeMoral.SetMaxValue(TTeam::kHighestFormLevel);
   gaugeMoral.SetShowText(false);
 
   ListBoxOfPlayers.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
@@ -216,7 +209,7 @@ bool TPlantelDlg::PricesShown() const {
 void TPlantelDlg::UpdateTeam() {
   TTeam& club = *shown_;
   club.AverageSkillCache = club.AverageSkill();
-  gaugeMoral.SetProgress(FormGaugeValue(club));
+  gaugeMoral.SetProgress(club.FormLevel());
   gaugeMoral.SetForeColor(static_cast<TColor>(club.FormColor()));
 
   const auto fill = static_cast<TColor>(club.Attr.BackColor);

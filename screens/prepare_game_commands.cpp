@@ -34,8 +34,6 @@ namespace {
 constexpr std::int32_t kRankingColumns = 0x2F;
 constexpr std::int32_t kAcquisitionColumns =
     PlayerColPosition | PlayerColName | PlayerColClub | PlayerColSkill | PlayerColCountry;
-constexpr std::int32_t kSalaryStepUnits = 50;
-constexpr std::int32_t kSalaryMaxUnits = 50000;
 constexpr const char* kBadPrice =
     "O preço de venda tem de ser um número inteiro entre 0 e 999999 (milhares)"_cp;
 }  // namespace
@@ -255,7 +253,7 @@ void TprepareGameDlg::ChangeSalaryBtnClick() {
   const std::int32_t unit = ::Game().CurrentCurrency.MoneyUnit;
   spinNewSalary.SetMinValue(kSalaryStepUnits * unit);
   spinNewSalary.SetIncrement(kSalaryStepUnits * unit);
-  spinNewSalary.SetMaxValue(kSalaryMaxUnits * unit);
+  spinNewSalary.SetMaxValue(kMaxSalaryUnits * unit);
   spinNewSalary.SetValue(SelectedPlayer->Salary);
   labelNewSalary.SetCaption("Novo salário de "_cp + SelectedPlayer->Attr.DisplayName() + ":");
 }

@@ -18,7 +18,6 @@
 #include "league/player.h"
 #include "league/price_formulas.h"
 #include "league/referee.h"
-#include "league/rounding.h"
 #include "league/sort_orders.h"
 #include "league/team.h"
 #include "league/three_balances.h"
@@ -56,15 +55,13 @@ constexpr int kBalanceRowHeight = 15;
 constexpr std::int32_t kLeagueRowColumns = TeamColLeagueRow;
 
 constexpr int kTabPages = 5;
-constexpr std::int16_t kMoraleMax = 20;
 
 constexpr const char* kBosmanNote =
     "Não é considerado jogador estrangeiro, ao abrigo da Lei Bosman"_cp;
 
-// A morale gauge: the club's form on 0 to 20, in its form colour. Form can
-// take the value beyond the range, which the gauge would ignore.
+// A morale gauge: the club's form level in its form colour.
 void ShowMorale(Gauge& gauge, const TTeam& club) {
-  gauge.SetProgress(std::clamp<std::int32_t>(Round(club.Form.Value() * 10.0L), 0, kMoraleMax));
+  gauge.SetProgress(club.FormLevel());
   gauge.SetForeColor(static_cast<TColor>(club.FormColor()));
 }
 
@@ -257,7 +254,7 @@ void TprepareGameDlg::PlaceGamePage() {
   Label1.SetCaption("Moral");
   Label1.SetBounds(kPad, kPad + 112, kValueLeft - kPad, kRow);
   for (Gauge* gauge : {&gaugeMoral, &gaugeOpponentMoral}) {
-    gauge->SetMaxValue(kMoraleMax);
+    gauge->SetMaxValue(TTeam::kHighestFormLevel);
     gauge->SetShowText(false);
     gauge->SetBackColor(clWhite);
   }
@@ -632,6 +629,10 @@ void TprepareGameDlg::RepaintSelectedRow() {
 void TprepareGameDlg::SelectPlayers(std::int16_t goalkeepers, std::int16_t defenders,
                                     std::int16_t midfielders, std::int16_t forwards, bool bench) {
   ::SelectPlayers(*Team, goalkeepers, defenders, midfielders, forwards, bench);
+  ShowNewLineUp();
+}
+
+void TprepareGameDlg::ShowNewLineUp() {
   UpdatePanel(0);
   ShowPage(kPageSeleccao);
 }
@@ -639,22 +640,21 @@ void TprepareGameDlg::SelectPlayers(std::int16_t goalkeepers, std::int16_t defen
 void TprepareGameDlg::CheckSelection() { OKBtn.SetEnabled(::CheckSelection(*Team)); }
 
 void TprepareGameDlg::MenuSelectClick(const Formation& formation) {
-  SelectPlayers(1, formation.Defenders, formation.Midfielders, formation.Forwards, true);
+  SelectFormation(*Team, formation);
+  ShowNewLineUp();
   CheckSelection();
 }
 
 void TprepareGameDlg::Melhores1Click() {
   SelectBest(*Team);
-  UpdatePanel(0);
-  ShowPage(kPageSeleccao);
+  ShowNewLineUp();
   CheckSelection();
   OKBtn.SetEnabled(true);
 }
 
 void TprepareGameDlg::Automtico1Click() {
   SelectAutomatic(*Team);
-  UpdatePanel(0);
-  ShowPage(kPageSeleccao);
+  ShowNewLineUp();
   CheckSelection();
   OKBtn.SetEnabled(true);
 }

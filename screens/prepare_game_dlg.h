@@ -282,6 +282,9 @@ class TprepareGameDlg : public Form {
   void ShowPlayerPage();
   void ShowFinancesPage();
   void EnableFormations();
+  // After a new line-up: the squad list and its panels again, on the page
+  // "Selecção".
+  void ShowNewLineUp();
   // Closes the screen after an exit command.
   void Leave();
   // The player of the selected squad row, or nil.

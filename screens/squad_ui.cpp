@@ -1,7 +1,5 @@
 #include "screens/squad_ui.h"
 
-#include "league/game_state.h"
-#include "league/player.h"
 #include "screens/check_player_dlg.h"
 #include "screens/coach_manager_dlg.h"
 #include "screens/observed_players_dlg.h"
@@ -9,11 +7,6 @@
 
 void SquadUi::RunSquad(TTeam& club, TPlayer* player, TTeam* viewer) {
   PlantelDlg->Run(club, player, viewer);
-}
-
-void SquadUi::RunSquadOf(TPlayer* player, TTeam* viewer) {
-  if (player == nullptr) return;
-  if (TTeam* club = player->Team()) RunSquad(*club, player, viewer);
 }
 
 TPlayer* SquadUi::ShowObservedPlayers(TCoach& coach) { return ObservedPlayersDlg->Run(coach); }

@@ -13,9 +13,6 @@ class SquadUi {
   // The squad window of `club` with `player` selected (nil for none), seen
   // by `viewer`, the club of the coach who looks; nil only looks.
   void RunSquad(TTeam& club, TPlayer* player, TTeam* viewer);
-  // The squad window of the club that holds `player`, him selected; nothing
-  // for nil.
-  void RunSquadOf(TPlayer* player, TTeam* viewer);
   // Answer a player whose club the coach wants to see, or nil.
   TPlayer* ShowObservedPlayers(TCoach& coach);
   TPlayer* FindPlayer(TTeam& viewer);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -20,7 +21,10 @@
 #include "league/player.h"
 #include "league/referee.h"
 #include "league/saved_game.h"
+#include "league/stadium.h"
 #include "league/team.h"
+#include "platform/cp1252.h"
+#include "platform/file_error.h"
 
 namespace {
 
@@ -277,6 +281,39 @@ TEST_F(SavedGameRecordsTest, ClubRecord) {
   EXPECT_EQ(fields(loaded), fields(club));
   ASSERT_EQ(loaded.Calendar->Count(), 1);
   EXPECT_EQ(loaded.Calendar->Entries(0)->OpponentId, club.Id);
+}
+
+// Paths are UTF-8 on disk; the error of a refused record names its file in
+// the Windows-1252 of every text shown.
+TEST_F(SavedGameRecordsTest, ARefusedRecordNamesItsFileInWindows1252) {
+  TPlayer player;
+  player.Attr.Position = 7;
+  TCalendarEntry fixture;
+  fixture.Venue = 5;
+  const std::pair<const char*, std::function<void(BinaryFile&)>> readers[] = {
+      {"the player", [](BinaryFile& file) { TPlayer::LoadFromFile(file); }},
+      {"the fixture", [](BinaryFile& file) { TCalendarEntry::LoadFromFile(file); }},
+      {"the match", [](BinaryFile& file) { TGame::LoadFromFile(file); }},
+      {"the stadium", [](BinaryFile& file) { TStadium{file}; }},
+      {"the divisions", [](BinaryFile& file) { TListOfDivisions().LoadFromFile(file); }},
+  };
+  const Bytes damaged[] = {
+      Written([&player](BinaryFile& file) { player.SaveToFile(file); }),
+      Written([&fixture](BinaryFile& file) { fixture.SaveToFile(file); }),
+      {0xFF},  // no kind of match
+      {0x00},  // a stadium without a stand
+      {0x04, 0x00},
+  };
+  for (std::size_t i = 0; i < std::size(readers); ++i) {
+    BinaryFile file = BinaryFile::FromBytes("JOGOS/Época.t98", damaged[i]);
+    try {
+      readers[i].second(file);
+      ADD_FAILURE() << readers[i].first << " was read";
+    } catch (const FileError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).ends_with(" JOGOS/Época.t98"_cp))
+          << readers[i].first << ": " << error.what();
+    }
+  }
 }
 
 // The header of a game with nothing in it, then the empty sections in their

@@ -124,20 +124,20 @@ TEST_F(TeamTest, DescribeBuildsTheRowOfTheColumnsAsked) {
   EXPECT_EQ(club->FillColor(), 0x00FFFF00);
 }
 
-TEST_F(TeamTest, FormColorHasThreeBands) {
+TEST_F(TeamTest, FormHasThreeColourBandsAndTwentyLevels) {
   struct Case {
     long double form;
     std::int32_t colour;
+    std::int32_t level;
   };
-  const Case cases[] = {{1.26L, kFormGood},
-                        {1.25L, kFormFair},
-                        {0.66L, kFormFair},
-                        {0.625L, kFormBad},
-                        {0.0L, kFormBad}};
+  const Case cases[] = {{2.5L, kFormGood, 20}, {1.26L, kFormGood, 13}, {1.25L, kFormFair, 12},
+                        {0.66L, kFormFair, 7}, {0.625L, kFormBad, 6},  {0.0L, kFormBad, 0},
+                        {-0.5L, kFormBad, 0}};
   TTeam club;
   for (const Case& k : cases) {
     club.Form = k.form;
     EXPECT_EQ(club.FormColor(), k.colour) << static_cast<double>(k.form);
+    EXPECT_EQ(club.FormLevel(), k.level) << static_cast<double>(k.form);
   }
 }
 
