@@ -542,6 +542,32 @@ TEST_F(PrepareGameTest, AContractOfferIsSignedOrEndsInAnAuction) {
   EXPECT_EQ(prepareUi.salaryDemands[0].kind, ContractRefused);
 }
 
+TEST_F(PrepareGameTest, TheContractPanelShowsOnlyForASalaryTheCoachKeepsAndAPlayerNotMoved) {
+  TPlayer* player = SellableMidfielder();
+  const struct Case {
+    const char* what;
+    std::uint8_t option;  // the coach's choice for the player's salary class
+    std::int16_t moved;
+    bool panel;
+  } cases[] = {
+      {"kept by the coach", 0, 0, true},
+      {"left to the computer", 1, 0, false},
+      {"moved this season", 0, 1, false},
+  };
+  Prepare([&](TprepareGameDlg& dlg) {
+    for (const Case& c : cases) {
+      human->Coach->Options[player->Nationality] = c.option;
+      player->MovedThisSeason = c.moved;
+      ClickRow(dlg, RowOf(*human, player), 100);
+      EXPECT_EQ(dlg.PanelPlayerSalary.Visible(), c.panel) << c.what;
+      EXPECT_EQ(dlg.ChangeSalaryBtn.Enabled(), c.moved == 0) << c.what;
+    }
+    dlg.ChangeSalaryBtnClick();  // a player who moved: nothing happens
+    EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageJogador);
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
 TEST_F(PrepareGameTest, EveryListCommandOpensItsList) {
   struct Case {
     const char* item;
