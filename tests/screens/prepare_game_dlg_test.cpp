@@ -329,6 +329,23 @@ TEST_F(PrepareGameTest, TheLabelsAndTheCancelButtonsBringUpTheirPages) {
   });
 }
 
+TEST_F(PrepareGameTest, WithoutAFitGoalkeeperNoFormationIsOfferedButBestAndAutomaticPlay) {
+  ForEachItem<TPlayer>(human->Squad, [](TPlayer& player) {
+    if (player.Attr.Position == Goalkeeper) player.Injury = 2;
+  });
+  Prepare([&](TprepareGameDlg& dlg) {
+    for (const MenuItem& item : dlg.FormationItems) EXPECT_FALSE(item.Enabled()) << item.Caption();
+    for (MenuItem* command : {&dlg.Melhores1, &dlg.Automtico1}) {
+      dlg.ShowPage(TprepareGameDlg::kPageJogo);
+      command->Click();
+      EXPECT_FALSE(CheckSelection(*human)) << "no goalkeeper stands on the pitch";
+      EXPECT_TRUE(dlg.OKBtn.Enabled()) << command->Caption();
+      EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageSeleccao);
+    }
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
 TEST_F(PrepareGameTest, ACupMatchNamesTheOpponentsDivisionAndHidesTheLeagueRows) {
   TTeam* stranger = Game().Divisions->Divisions(0)->Teams.Teams(0);
   match = Game().New<TGame>(CupGameKind, stranger, human, "Taça - 1/16 de final"_cp, 1.0L);
