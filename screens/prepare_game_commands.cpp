@@ -136,6 +136,8 @@ void TprepareGameDlg::cancelSellBtnClick() {
   ListBoxOfPlayers.SetFocus();
 }
 
+void TprepareGameDlg::cancelNewSalaryBtnClick() { cancelSellBtnClick(); }
+
 void TprepareGameDlg::Historial1Click() {
   Ui().ShowObjectList(Team->Attr.LongName.str(), 0, 0, kListLastSelected, Team->Events);
 }

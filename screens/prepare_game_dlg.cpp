@@ -167,14 +167,14 @@ void TprepareGameDlg::BuildMenu() {
     item.SetShortCut(shortCut);
     item.OnClick = std::move(handler);
   };
-  menu(Torvalo1, "&Torvalo");
+  menu(Torvalo1, "Torvalo");
   command(opcoesTorvalo, "Opções..."_cp, 0, [this] { opcoesTorvaloClick(); });
   command(Sairsemgravar1, "Sair sem gravar", ShortCut(VK_F4, ssShift | ssCtrl),
           [this] { Sairsemgravar1Click(); });
   command(jogoSair, "Sair", ShortCut(VK_F4, ssAlt), [this] { jogoSairClick(); });
   command(Acerca1, "Acerca...", 0, [this] { Acerca1Click(); });
 
-  menu(Seleccionar1, "&Seleccionar");
+  menu(Seleccionar1, "Seleccionar");
   for (std::size_t i = 0; i < Formations.size(); ++i) {
     const Formation& formation = Formations[i];
     command(FormationItems[i], formation.Caption, ShortCut(static_cast<Word>(VK_F1 + i), 0),
@@ -184,13 +184,13 @@ void TprepareGameDlg::BuildMenu() {
   command(Automtico1, "Automático"_cp, ShortCut('A', 0), [this] { Automtico1Click(); });
   command(Melhores1, "Melhores", ShortCut('M', 0), [this] { Melhores1Click(); });
 
-  menu(Equipa1, "&Equipa");
+  menu(Equipa1, "Equipa");
   command(Pediremprestimo1, "Pedir / pagar empréstimo..."_cp, 0,
           [this] { Pediremprestimo1Click(); });
   command(Estdio1, "Estádio..."_cp, 0, [this] { Estdio1Click(); });
   command(Historial1, "Historial...", 0, [this] { Historial1Click(); });
 
-  menu(Jogador1, "&Jogador");
+  menu(Jogador1, "Jogador");
   command(Vender1, "Vender", 0, [this] { Vender1Click(); });
   command(Jogadoressobobservao1, "Jogadores sob observação..."_cp, 0,
           [this] { Jogadoressobobservao1Click(); });
@@ -200,7 +200,7 @@ void TprepareGameDlg::BuildMenu() {
           [this] { ltimastransferncias1Click(); });
   command(EquipaAquisicoes1, "Aquisições..."_cp, 0, [this] { EquipaAquisicoes1Click(); });
 
-  menu(Campeonato1, "&Campeonato");
+  menu(Campeonato1, "Campeonato");
   command(CampeonatoClassificao, "Classificação..."_cp, ShortCut('C', 0),
           [this] { CampeonatoClassificaoClick(); });
   command(campeonatoMelhoresmarcadores, "Melhores marcadores...", 0,
@@ -211,7 +211,7 @@ void TprepareGameDlg::BuildMenu() {
   command(Melhoresmarcadoresdesempre1, "Melhores marcadores de sempre...", 0,
           [this] { Melhoresmarcadoresdesempre1Click(); });
 
-  menu(Treinador1, "T&reinador");
+  menu(Treinador1, "Treinador");
   command(treinadorHistoria, "História..."_cp, 0, [this] { treinadorHistoriaClick(); });
   command(TreinadorGestao, "Gestão de treinadores..."_cp, 0, [this] { TreinadorGestaoClick(); });
   command(coachRanking, "Ranking...", 0, [this] { coachRankingClick(); });
@@ -385,7 +385,7 @@ void TprepareGameDlg::PlaceDealPages() {
   newSalaryBtn.OnClick = [this] { newSalaryBtnClick(); };
   cancelNewSalaryBtn.SetCaption("Cancelar");
   cancelNewSalaryBtn.SetBounds(2 * kPad + buttonWidth, kPad + 62, buttonWidth, kButtonHeight);
-  cancelNewSalaryBtn.OnClick = [this] { cancelSellBtnClick(); };
+  cancelNewSalaryBtn.OnClick = [this] { cancelNewSalaryBtnClick(); };
 
   textMessage.SetAutoSize(false);
   textMessage.SetWordWrap(true);

@@ -86,6 +86,7 @@ class TprepareGameDlg : public Form {
   void textOpponentClick();
   void textMoney2Click();
   void cancelSellBtnClick();
+  void cancelNewSalaryBtnClick();
   void Historial1Click();
   void textOpponentNameClick();
   void menuCalendrioClick();

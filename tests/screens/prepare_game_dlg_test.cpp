@@ -227,6 +227,125 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
   });
 }
 
+TEST_F(PrepareGameTest, TheSixMenusHoldTheirItemsInOrderWithTheirKeys) {
+  const auto key = [](Word k, TShiftState shift = 0) { return ShortCut(k, shift); };
+  const struct Menu {
+    const char* caption;
+    std::vector<std::pair<std::string, TShortCut>> items;
+  } menus[] = {
+      {"Torvalo",
+       {{"Opções..."_cp, 0},
+        {"Sair sem gravar", key(VK_F4, ssShift | ssCtrl)},
+        {"Sair", key(VK_F4, ssAlt)},
+        {"Acerca...", 0}}},
+      {"Seleccionar",
+       {{"3-3-4", key(VK_F1)},
+        {"3-4-3", key(VK_F2)},
+        {"4-2-4", key(VK_F3)},
+        {"4-3-3", key(VK_F4)},
+        {"4-4-2", key(VK_F5)},
+        {"4-5-1", key(VK_F6)},
+        {"5-2-3", key(VK_F7)},
+        {"5-3-2", key(VK_F8)},
+        {"5-4-1", key(VK_F9)},
+        {"5-5-0", key(VK_F10)},
+        {"6-3-1", key(VK_F11)},
+        {"6-4-0", key(VK_F12)},
+        {"-", 0},
+        {"Automático"_cp, key('A')},
+        {"Melhores", key('M')}}},
+      {"Equipa",
+       {{"Pedir / pagar empréstimo..."_cp, 0}, {"Estádio..."_cp, 0}, {"Historial...", 0}}},
+      {"Jogador",
+       {{"Vender", 0},
+        {"Jogadores sob observação..."_cp, 0},
+        {"Procurar...", 0},
+        {"-", 0},
+        {"Últimas transferências..."_cp, 0},
+        {"Aquisições..."_cp, 0}}},
+      {"Campeonato",
+       {{"Classificação..."_cp, key('C')},
+        {"Melhores marcadores...", 0},
+        {"Calendário..."_cp, 0},
+        {"-", 0},
+        {"Últimos vencedores..."_cp, 0},
+        {"Melhores marcadores de sempre...", 0}}},
+      {"Treinador",
+       {{"História..."_cp, 0},
+        {"Gestão de treinadores..."_cp, 0},
+        {"Ranking...", 0},
+        {"-", 0},
+        {"Perfil...", 0}}},
+  };
+  Prepare([&](TprepareGameDlg& dlg) {
+    ASSERT_EQ(dlg.MainMenu1.Count(), 6);
+    for (int m = 0; m < 6; ++m) {
+      const MenuItem& menu = dlg.MainMenu1.Items(m);
+      EXPECT_EQ(menu.Caption(), menus[m].caption);
+      ASSERT_EQ(menu.Count(), static_cast<int>(menus[m].items.size())) << menus[m].caption;
+      for (int i = 0; i < menu.Count(); ++i) {
+        EXPECT_EQ(menu.Items(i).Caption(), menus[m].items[i].first);
+        EXPECT_EQ(menu.Items(i).ShortCut(), menus[m].items[i].second) << menus[m].items[i].first;
+        EXPECT_TRUE(menu.Items(i).Visible()) << menus[m].items[i].first;
+      }
+    }
+    // On a league match the table is the one after the previous round.
+    TestDriver::PressKey(dlg, 'C');
+    dlg.Sairsemgravar1.Click();
+  });
+  ASSERT_EQ(prepareUi.leagueTables.size(), 1u);
+  EXPECT_EQ(prepareUi.leagueTables[0].round, Game().CurrentRound - 1);
+  EXPECT_FALSE(prepareUi.leagueTables[0].autoClose);
+}
+
+TEST_F(PrepareGameTest, TheLabelsAndTheCancelButtonsBringUpTheirPages) {
+  Prepare([&](TprepareGameDlg& dlg) {
+    dlg.textOpponent.Click();
+    EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageAdversario);
+    EXPECT_EQ(dlg.TabSet1.TabIndex(), TprepareGameDlg::kPageAdversario);
+    dlg.ShowPage(TprepareGameDlg::kPageJogo);
+    dlg.textMoney2.Click();
+    EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageFinancas);
+    EXPECT_EQ(dlg.TabSet1.TabIndex(), TprepareGameDlg::kPageFinancas);
+
+    // Either deal page goes back to the player without touching the tab.
+    TPlayer* player = SellableMidfielder();
+    ClickRow(dlg, RowOf(*human, player), 100);
+    dlg.TabSet1.Pick(TprepareGameDlg::kPageFinancas);
+    const std::pair<MenuItem*, Button*> deals[] = {{&dlg.Vender1, &dlg.cancelSellBtn},
+                                                   {nullptr, &dlg.cancelNewSalaryBtn}};
+    for (const auto& [open, cancel] : deals) {
+      if (open != nullptr)
+        open->Click();
+      else
+        dlg.ChangeSalaryBtn.Click();
+      EXPECT_NE(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageJogador);
+      cancel->Click();
+      EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageJogador) << cancel->Name();
+      EXPECT_EQ(dlg.TabSet1.TabIndex(), TprepareGameDlg::kPageFinancas) << cancel->Name();
+      EXPECT_TRUE(dlg.ListBoxOfPlayers.Focused()) << cancel->Name();
+    }
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
+TEST_F(PrepareGameTest, WithoutAFitGoalkeeperNoFormationIsOfferedButBestAndAutomaticPlay) {
+  ForEachItem<TPlayer>(human->Squad, [](TPlayer& player) {
+    if (player.Attr.Position == Goalkeeper) player.Injury = 2;
+  });
+  Prepare([&](TprepareGameDlg& dlg) {
+    for (const MenuItem& item : dlg.FormationItems) EXPECT_FALSE(item.Enabled()) << item.Caption();
+    for (MenuItem* command : {&dlg.Melhores1, &dlg.Automtico1}) {
+      dlg.ShowPage(TprepareGameDlg::kPageJogo);
+      command->Click();
+      EXPECT_FALSE(CheckSelection(*human)) << "no goalkeeper stands on the pitch";
+      EXPECT_TRUE(dlg.OKBtn.Enabled()) << command->Caption();
+      EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageSeleccao);
+    }
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
 TEST_F(PrepareGameTest, ACupMatchNamesTheOpponentsDivisionAndHidesTheLeagueRows) {
   TTeam* stranger = Game().Divisions->Divisions(0)->Teams.Teams(0);
   match = Game().New<TGame>(CupGameKind, stranger, human, "Taça - 1/16 de final"_cp, 1.0L);
@@ -438,6 +557,32 @@ TEST_F(PrepareGameTest, AContractOfferIsSignedOrEndsInAnAuction) {
   });
   ASSERT_EQ(prepareUi.salaryDemands.size(), 1u);
   EXPECT_EQ(prepareUi.salaryDemands[0].kind, ContractRefused);
+}
+
+TEST_F(PrepareGameTest, TheContractPanelShowsOnlyForASalaryTheCoachKeepsAndAPlayerNotMoved) {
+  TPlayer* player = SellableMidfielder();
+  const struct Case {
+    const char* what;
+    std::uint8_t option;  // the coach's choice for the player's salary class
+    std::int16_t moved;
+    bool panel;
+  } cases[] = {
+      {"kept by the coach", 0, 0, true},
+      {"left to the computer", 1, 0, false},
+      {"moved this season", 0, 1, false},
+  };
+  Prepare([&](TprepareGameDlg& dlg) {
+    for (const Case& c : cases) {
+      human->Coach->Options[player->Nationality] = c.option;
+      player->MovedThisSeason = c.moved;
+      ClickRow(dlg, RowOf(*human, player), 100);
+      EXPECT_EQ(dlg.PanelPlayerSalary.Visible(), c.panel) << c.what;
+      EXPECT_EQ(dlg.ChangeSalaryBtn.Enabled(), c.moved == 0) << c.what;
+    }
+    dlg.ChangeSalaryBtnClick();  // a player who moved: nothing happens
+    EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageJogador);
+    dlg.Sairsemgravar1.Click();
+  });
 }
 
 TEST_F(PrepareGameTest, EveryListCommandOpensItsList) {

@@ -129,6 +129,8 @@ TEST_F(SquadWindowsTest, TheViewerDecidesWhichButtonsAndPricesAreShown) {
       EXPECT_EQ(dlg.SpeedButtonObserved.Visible(), c.observed);
       EXPECT_EQ(dlg.observedPlayersBtn.Visible(), c.observed);
       EXPECT_TRUE(dlg.balanceBtn.Visible());
+      EXPECT_EQ(dlg.ClientWidth(), 632);
+      EXPECT_EQ(dlg.ClientHeight(), 453);
       EXPECT_EQ(dlg.ListBoxOfPlayers.Items().Count(), 16);
       EXPECT_EQ(dlg.Color(), static_cast<TColor>(c.shown->Attr.BackColor));
       EXPECT_EQ(dlg.textTeamDivision.Caption(), "1ª Divisão"_cp);
