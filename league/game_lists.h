@@ -6,6 +6,7 @@
 #include "foundation/tor_object.h"
 
 class BinaryFile;
+enum GameKind : std::uint8_t;  // league/game.h
 class TCoach;
 class TPlayer;
 class TTeam;
@@ -41,7 +42,7 @@ class TListOfTeams : public TTorList {
   // Appends to the day's games, at one ticket price for all: a caption row
   // when `header` is not empty, then `count` games (half the list when 0),
   // the club at 2g at home against the one at 2g + 1.
-  void MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
+  void MakeGames(GameKind kind, std::string_view caption, std::string_view header,
                  std::int16_t count);
 };
 

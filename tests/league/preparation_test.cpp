@@ -45,7 +45,7 @@ TEST(AutoSaveDue, FollowsTheOptionTheRoundAndTheRoundsSave) {
 
 TEST_F(PreparationTest, AFailedSaveLeavesTheGameGoingOnWithItsMarks) {
   struct Case {
-    std::uint8_t kind;
+    GameKind kind;
     bool quit;
   } cases[] = {{LeagueGame, true}, {CupGameKind, true}, {CupGameKind, false}};
   Game().SavedGameName = "";  // a name that cannot be written
