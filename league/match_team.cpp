@@ -98,11 +98,11 @@ long double TTeam::ChanceFromOpenPlay(const TTeam& opponent) {
 }
 
 bool TTeam::GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer,
-                       std::int16_t side) {
+                       GameSide side) {
   const long double chance = ChanceFromOpenPlay(opponent);
   // Goals already scored, annulled ones too, make the next one harder.
   const std::int32_t scored = MatchGoals + AnnulledGoals;
-  const bool home = side == 0;
+  const bool home = side == HomeSide;
   bool goal = chance - scored > Random(home ? 90 : 120);
   if (!goal) goal = Random(home ? 180 : 270) == 0;
   // Early in a match fewer chances count.
