@@ -305,8 +305,10 @@ TEST_F(MatchMinuteTest, PickWeightedChoosesOnlyWeightedPlayersOnThePitch) {
   EXPECT_EQ(squad.PickWeighted(ScorerWeight, OnPitchOnly), nullptr);
   squad.Add(forward);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(squad.PickWeighted(ScorerWeight, OnPitchOnly), forward);
-  EXPECT_EQ(squad.PickWeighted(ScorerWeight, 2), nullptr);  // no such filter
-  EXPECT_EQ(squad.PickWeighted(7, OnPitchOnly), nullptr);   // no such weight
+  EXPECT_EQ(squad.PickWeighted(ScorerWeight, static_cast<PickFilter>(2)),
+            nullptr);  // no such filter
+  EXPECT_EQ(squad.PickWeighted(static_cast<PickWeight>(7), OnPitchOnly),
+            nullptr);  // no such weight
 
   // A weight held off the pitch makes the choice fail in that share of draws.
   squad.Add(benchForward);
