@@ -137,7 +137,7 @@ TDivision* TListOfDivisions::Divisions(int index) const {
   return static_cast<TDivision*>(Items(index));
 }
 
-void TListOfTeams::MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
+void TListOfTeams::MakeGames(GameKind kind, std::string_view caption, std::string_view header,
                              std::int16_t count) {
   if (Game().DayGames == nullptr) throw std::logic_error("Não há jornada para os jogos"_cp);
   // A club id of a damaged saved game may have left a nil item.

@@ -61,7 +61,7 @@ void CloseMatchForClub(TTeam& club) {
 }
 }  // namespace
 
-TGame::TGame(std::uint8_t kind, TTeam* home, TTeam* away, std::string_view caption,
+TGame::TGame(GameKind kind, TTeam* home, TTeam* away, std::string_view caption,
              long double ticketPrice)
     : Caption(caption), Kind(kind), Home(home), Away(away), TicketPrice(ticketPrice) {
   ComputeAttendance();
@@ -104,8 +104,9 @@ void TGame::ComputeAttendance() {
 
 TGame* TGame::LoadFromFile(BinaryFile& file) {
   std::unique_ptr<TGame> game(new TGame(LoadTag{}));
-  game->Kind = file.ReadU8();
-  if (game->Kind > CaptionRow) throw ErrorNaming("Jogo inválido no ficheiro "_cp, file.Path());
+  const std::uint8_t kind = file.ReadU8();
+  if (kind > CaptionRow) throw ErrorNaming("Jogo inválido no ficheiro "_cp, file.Path());
+  game->Kind = static_cast<GameKind>(kind);
   ReadFixedText(file, game->Caption);
   game->Home = ClubById(file.ReadI16());
   game->Away = ClubById(file.ReadI16());

@@ -34,8 +34,7 @@ class TGame : public TTorObject {
   // A match gets its attendance (which moves the home stadium's occupancy)
   // and a free referee with his favours; a cup match also enters both clubs'
   // calendars. A caption row has neither club.
-  TGame(std::uint8_t kind, TTeam* home, TTeam* away, std::string_view caption,
-        long double ticketPrice);
+  TGame(GameKind kind, TTeam* home, TTeam* away, std::string_view caption, long double ticketPrice);
 
   // A caption row gives its caption; a match "home - away" for columns 0
   // and the home club alone for columns 1.
@@ -83,7 +82,7 @@ class TGame : public TTorObject {
   RowPicture DrawRow(std::int16_t page, int screenWidth, int screenHeight) const;
 
   BoundedText<40> Caption;
-  std::uint8_t Kind = LeagueGame;
+  GameKind Kind = LeagueGame;
   TTeam* Home = nullptr;
   TTeam* Away = nullptr;
   long double TicketPrice = 0;

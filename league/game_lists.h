@@ -6,6 +6,7 @@
 #include "foundation/tor_object.h"
 
 class BinaryFile;
+enum GameKind : std::uint8_t;  // league/game.h
 class TCoach;
 class TPlayer;
 class TTeam;
@@ -41,9 +42,19 @@ class TListOfTeams : public TTorList {
   // Appends to the day's games, at one ticket price for all: a caption row
   // when `header` is not empty, then `count` games (half the list when 0),
   // the club at 2g at home against the one at 2g + 1.
-  void MakeGames(std::uint8_t kind, std::string_view caption, std::string_view header,
+  void MakeGames(GameKind kind, std::string_view caption, std::string_view header,
                  std::int16_t count);
 };
+
+// The weights of TListOfPlayers::PickWeighted.
+enum PickWeight : std::int16_t {
+  SkillWeight = 1,
+  ScorerWeight = 2,  // position squared, skill and penalty ability; goalkeepers 0
+  TemperamentWeight = 3,
+  InjuryPronenessWeight = 4,
+};
+// The filters of TListOfPlayers::PickWeighted; any other passes nobody.
+enum PickFilter : std::int16_t { OnPitchOnly = 1 };
 
 // Players of a squad, of a coach's observed list or of the whole game.
 // Players are saved with their clubs; the list itself is not.
@@ -58,18 +69,8 @@ class TListOfPlayers : public TTorList {
   // A player passing `filter`, drawn by the weight `mode` gives him among
   // the weights of the whole list; nil when the draw falls on a player who
   // does not pass, or every weight is 0.
-  TPlayer* PickWeighted(std::int16_t mode, std::int16_t filter) const;
+  TPlayer* PickWeighted(PickWeight mode, PickFilter filter) const;
 };
-
-// The weights of TListOfPlayers::PickWeighted.
-enum PickWeight : std::int16_t {
-  SkillWeight = 1,
-  ScorerWeight = 2,  // position squared, skill and penalty ability; goalkeepers 0
-  TemperamentWeight = 3,
-  InjuryPronenessWeight = 4,
-};
-// The filters of TListOfPlayers::PickWeighted; any other passes nobody.
-enum PickFilter : std::int16_t { OnPitchOnly = 1 };
 
 // Every coach of the game, employed or not, computer or human.
 class TListOfCoaches : public TTorList {

@@ -19,7 +19,7 @@ constexpr std::int16_t kInjurySkillLoss = 10;
 constexpr std::int16_t kHomeCountryBonus = 3;
 
 // 64 bits wide, so that no skill read from a file overflows a sum.
-std::int64_t Weight(const TPlayer& player, std::int16_t mode) {
+std::int64_t Weight(const TPlayer& player, PickWeight mode) {
   switch (mode) {
     case SkillWeight:
       return player.Skill;
@@ -36,7 +36,7 @@ std::int64_t Weight(const TPlayer& player, std::int16_t mode) {
   }
 }
 
-bool PassesFilter(const TPlayer& player, std::int16_t filter) {
+bool PassesFilter(const TPlayer& player, PickFilter filter) {
   return filter == OnPitchOnly && player.MatchStatus == OnPitch;
 }
 
@@ -68,7 +68,7 @@ long double OpenPlayChanceOf(const std::array<std::int16_t, 4>& own,
 }
 }  // namespace
 
-TPlayer* TListOfPlayers::PickWeighted(std::int16_t mode, std::int16_t filter) const {
+TPlayer* TListOfPlayers::PickWeighted(PickWeight mode, PickFilter filter) const {
   std::int64_t total = 0;
   ForEachItem<const TPlayer>(*this, [&](const TPlayer& player) { total += Weight(player, mode); });
   // The whole total bounds the draw: cut to 16 bits, a squad weighing more
@@ -98,11 +98,11 @@ long double TTeam::ChanceFromOpenPlay(const TTeam& opponent) {
 }
 
 bool TTeam::GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer,
-                       std::int16_t side) {
+                       GameSide side) {
   const long double chance = ChanceFromOpenPlay(opponent);
   // Goals already scored, annulled ones too, make the next one harder.
   const std::int32_t scored = MatchGoals + AnnulledGoals;
-  const bool home = side == 0;
+  const bool home = side == HomeSide;
   bool goal = chance - scored > Random(home ? 90 : 120);
   if (!goal) goal = Random(home ? 180 : 270) == 0;
   // Early in a match fewer chances count.

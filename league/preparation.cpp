@@ -61,8 +61,8 @@ void QuitWithoutSaving() {
   Game().SavedThisRound = 1;
 }
 
-std::string LastMeetingText(const TTeam& club, const TTeam& opponent, std::int16_t side) {
-  const bool home = side == 0;
+std::string LastMeetingText(const TTeam& club, const TTeam& opponent, GameSide side) {
+  const bool home = side == HomeSide;
   const TLastResult* result =
       home ? club.LastResults.FindByOpponent(opponent) : opponent.LastResults.FindByOpponent(club);
   if (result == nullptr) return {};

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "league/game_event.h"
+
 class TGame;
 class TListOfPlayers;
 class TPlayer;
@@ -35,7 +37,7 @@ void QuitWithoutSaving();
 // The last result of this fixture at this venue, told from the club's side
 // ("V 2:1 (1998)", "E", "D"); `side` 0 when the club plays at home. Empty
 // when the clubs have not met there.
-std::string LastMeetingText(const TTeam& club, const TTeam& opponent, std::int16_t side);
+std::string LastMeetingText(const TTeam& club, const TTeam& opponent, GameSide side);
 
 // A ticket price as the screen shows it: in whole coins with the short money
 // word when the money unit is a thousand coins, else with two decimals when

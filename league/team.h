@@ -11,6 +11,7 @@
 #include "foundation/tor_object.h"
 #include "league/coach_market.h"
 #include "league/fixture_tables.h"
+#include "league/game_event.h"
 #include "league/game_lists.h"
 #include "league/history.h"
 #include "league/stadium.h"
@@ -139,7 +140,7 @@ class TTeam : public TTorObject {
   // The match model on the club's side of a match.
   // A goal from open play in `minute` against `opponent`, the club playing on
   // `side` (0 home, 1 away); the scorer is answered in `scorer`.
-  bool GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer, std::int16_t side);
+  bool GoalChance(std::int16_t minute, const TTeam& opponent, TPlayer*& scorer, GameSide side);
   // A player on the pitch is sent off (and suspended) or injured; the player
   // drawn is answered either way.
   bool SendOff(TPlayer*& player);

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include "platform/colors.h"
 #include "platform/qt_support.h"
 
 namespace {
@@ -25,6 +26,7 @@ class TabSetWidget : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(ToQFont(tabs_.Font()));
     const QColor ink = ToQColor(tabs_.Font().Color());
+    const QColor faded = ToQColor(DisabledTextColor(tabs_.Font().Color(), tabs_.Color()));
     // The notebook's lower edge, broken by the selected tab.
     painter.setPen(ink);
     painter.drawLine(0, 0, width() - 1, 0);
@@ -42,7 +44,8 @@ class TabSetWidget : public QWidget {
         painter.setPen(ToQColor(tabs_.Color()));
         painter.drawLine(tab.Left + 1, 0, tab.Right - 2, 0);
       }
-      painter.setPen(ink);
+      // A disabled tab set fades its captions like every disabled control.
+      painter.setPen(isEnabled() ? ink : faded);
       painter.drawText(QRect(tab.Left, 0, tab.Width(), bottom), Qt::AlignCenter,
                        ToQString(tabs_.Tabs()[i]));
     }

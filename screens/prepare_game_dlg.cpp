@@ -397,8 +397,8 @@ void TprepareGameDlg::Run(TGame& game, TTeam& team, std::int32_t round) {
   Game = &game;
   Team = &team;
   Round = static_cast<std::int16_t>(round);
-  Side = team.Id == game.Home->Id ? 0 : 1;
-  Opponent = Side == 0 ? game.Away : game.Home;
+  Side = team.Id == game.Home->Id ? HomeSide : AwaySide;
+  Opponent = Side == HomeSide ? game.Away : game.Home;
   ShowMatch();
   SelectedPlayer = nullptr;
   textSeason.SetCaption(std::to_string(::Game().SeasonYear));
@@ -430,7 +430,7 @@ void TprepareGameDlg::ShowMatch() {
     const TDivision* division = FindDivisionOfTeam(LookUp::ById, Opponent->Id);
     match += " (" + (division != nullptr ? division->Name.str() : std::string()) + ")";
   }
-  match += std::string("\n  ") + (Side == 0 ? "CASA" : "FORA") + " " + Game->Caption.str();
+  match += std::string("\n  ") + (Side == HomeSide ? "CASA" : "FORA") + " " + Game->Caption.str();
   textOpponent.SetCaption(match);
   PaintInClubColours(textOpponent, *Opponent);
 

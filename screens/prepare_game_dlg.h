@@ -251,7 +251,7 @@ class TprepareGameDlg : public Form {
   TGame* Game = nullptr;
   TTeam* Team = nullptr;
   TTeam* Opponent = nullptr;
-  std::int16_t Side = 0;
+  GameSide Side = HomeSide;
   std::int16_t Round = 0;
   TPlayer* SelectedPlayer = nullptr;
   std::unique_ptr<TThreeBalances> Balances;

@@ -29,7 +29,7 @@ struct Save {
   std::string name;
   std::int16_t clubId;
   std::int16_t round;
-  std::uint8_t kind;
+  GameKind kind;
 };
 
 // Two people play a whole season of the Portuguese clubs with no
@@ -51,7 +51,7 @@ TEST_F(HeadlessSeason, TwoPeoplePlayItAndItsSavesResume) {
     Game().SavedGameName = running;
     saves.push_back({name, club.Id, Game().CurrentRound, game.Kind});
   };
-  const auto savedAs = [&saves](std::uint8_t kind) {
+  const auto savedAs = [&saves](GameKind kind) {
     for (const Save& save : saves)
       if (save.kind == kind) return true;
     return false;

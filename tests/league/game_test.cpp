@@ -28,7 +28,7 @@ class GameTest : public MatchTest {
  protected:
   GameTest() : home(Club("Casa")), away(Club("Fora")) {}
 
-  TGame* Played(std::int16_t homeGoals, std::int16_t awayGoals, std::uint8_t kind = LeagueGame) {
+  TGame* Played(std::int16_t homeGoals, std::int16_t awayGoals, GameKind kind = LeagueGame) {
     TGame* game = Match(home, away, kind);
     home->MatchGoals = homeGoals;
     away->MatchGoals = awayGoals;
@@ -459,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Game, EventCell,
 // 1, raised to 1.04, 30% more in the cup, and no more than the stadium holds.
 TEST_F(GameTest, AttendanceGrowsFasterThanTheInterestAndMoreInTheCup) {
   struct Case {
-    std::uint8_t kind;
+    GameKind kind;
     double u;
     std::uint8_t stands;
     std::int32_t attendance;

@@ -140,11 +140,14 @@ class ScriptedUi : public HeadlessUi {
 
   void PauseMatchClock() override { ++clockPauses; }
   void ResumeMatchClock() override { ++clockResumes; }
+  void ShowMatchRow(TGame& game) override { eventsShown = game.Events.Count(); }
   void RunSubstitution(SubstitutionReason reason, TTeam& club, TGame& /*game*/) override {
     substitutions.push_back({reason, &club});
+    eventsShownAtWindows.push_back(eventsShown);
   }
   void RunForcedSubstitution(TPlayer& injured, TTeam& club, TGame& /*game*/) override {
     forcedSubstitutions.push_back({&injured, &club});
+    eventsShownAtWindows.push_back(eventsShown);
   }
   // The scripted taker kicks with the scripted outcome.
   PenaltyOutcome RunPenaltyKick(TTeam& /*shooter*/, TTeam& /*defender*/, TPlayer*& taker) override {
@@ -205,6 +208,9 @@ class ScriptedUi : public HeadlessUi {
   int clockResumes = 0;
   std::vector<std::pair<SubstitutionReason, TTeam*>> substitutions;  // reason, club
   std::vector<std::pair<TPlayer*, TTeam*>> forcedSubstitutions;
+  int eventsShown = 0;  // the events of the last match row shown
+  // eventsShown as each substitution window opened.
+  std::vector<int> eventsShownAtWindows;
   int penaltyWindows = 0;
   TPlayer* penaltyTaker = nullptr;
   PenaltyOutcome penaltyOutcome = PenaltyScored;

@@ -173,6 +173,23 @@ TEST_F(MatchMinuteTest, AHumanCoachReplacesHisSentOffGoalkeeperHimself) {
   EXPECT_EQ(home->SubstitutionsLeft, 3);
 }
 
+// The person's windows open over a match row that already shows why: the
+// goalkeeper's red card, then the injury.
+TEST_F(MatchMinuteTest, APersonsWindowOpensOverTheRowThatShowsItsCause) {
+  MakeHuman(*home);
+  for (TTeam* club : {home, away})
+    for (int i = 0; i < 16; ++i) {
+      if (club == away || i > 0) PlayerOf(*club, i)->Temperament = 0;
+      PlayerOf(*club, i)->InjuryProneness = club == home && i == 5 ? 4 : 0;
+    }
+  std::int16_t minute = 1;
+  while (!game->TryRedCard(minute)) ++minute;
+  while (!game->TryInjury(minute)) ++minute;
+  ASSERT_EQ(ui.substitutions.size(), 1u);
+  ASSERT_EQ(ui.forcedSubstitutions.size(), 1u);
+  EXPECT_EQ(ui.eventsShownAtWindows, (std::vector<int>{1, 2}));
+}
+
 TEST_F(MatchMinuteTest, AnOutfieldPlayerSentOffIsNotReplaced) {
   MakeHuman(*away);
   for (TTeam* club : {home, away})
@@ -288,8 +305,10 @@ TEST_F(MatchMinuteTest, PickWeightedChoosesOnlyWeightedPlayersOnThePitch) {
   EXPECT_EQ(squad.PickWeighted(ScorerWeight, OnPitchOnly), nullptr);
   squad.Add(forward);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(squad.PickWeighted(ScorerWeight, OnPitchOnly), forward);
-  EXPECT_EQ(squad.PickWeighted(ScorerWeight, 2), nullptr);  // no such filter
-  EXPECT_EQ(squad.PickWeighted(7, OnPitchOnly), nullptr);   // no such weight
+  EXPECT_EQ(squad.PickWeighted(ScorerWeight, static_cast<PickFilter>(2)),
+            nullptr);  // no such filter
+  EXPECT_EQ(squad.PickWeighted(static_cast<PickWeight>(7), OnPitchOnly),
+            nullptr);  // no such weight
 
   // A weight held off the pitch makes the choice fail in that share of draws.
   squad.Add(benchForward);

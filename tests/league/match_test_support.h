@@ -52,7 +52,7 @@ class MatchTest : public LeagueTest {
   }
 
   // A match of the day, without a referee.
-  static TGame* Match(TTeam* home, TTeam* away, std::uint8_t kind = LeagueGame) {
+  static TGame* Match(TTeam* home, TTeam* away, GameKind kind = LeagueGame) {
     TGame* game = Game().New<TGame>(kind, home, away, "Jogo", 10.0L);
     Game().DayGames->Add(game);
     return game;

@@ -45,7 +45,7 @@ TEST(AutoSaveDue, FollowsTheOptionTheRoundAndTheRoundsSave) {
 
 TEST_F(PreparationTest, AFailedSaveLeavesTheGameGoingOnWithItsMarks) {
   struct Case {
-    std::uint8_t kind;
+    GameKind kind;
     bool quit;
   } cases[] = {{LeagueGame, true}, {CupGameKind, true}, {CupGameKind, false}};
   Game().SavedGameName = "";  // a name that cannot be written
@@ -107,11 +107,11 @@ TEST_F(PreparationTest, TheLastMeetingIsToldFromTheClubsSide) {
     TTeam* visitor = c.hostIsHome ? away : home;
     host->LastResults.SetResult(1998, *visitor, c.hostGoals, c.visitorGoals);
     // `home` is the club seen from: at home when it hosted, away otherwise.
-    EXPECT_EQ(LastMeetingText(*home, *away, c.hostIsHome ? 0 : 1), c.text);
+    EXPECT_EQ(LastMeetingText(*home, *away, c.hostIsHome ? HomeSide : AwaySide), c.text);
   }
   home->LastResults.Clear();
   away->LastResults.SetResult(1997, *home, 1, 0);
-  EXPECT_EQ(LastMeetingText(*home, *away, 0), "") << "only the meeting at this venue counts";
+  EXPECT_EQ(LastMeetingText(*home, *away, HomeSide), "") << "only the meeting at this venue counts";
 }
 
 TEST(TicketPriceText, FollowsTheCurrency) {

@@ -7,14 +7,17 @@
 #include "platform/caption_contrast.h"
 #include "platform/caption_rows.h"
 #include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/cp1252.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/keys.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
+#include "platform/tab_set.h"
 #include "platform/test_driver.h"
 
 TEST(Edit, TypingObeysMaxLengthUpperCaseAndReadOnly) {
@@ -235,7 +238,7 @@ TEST(Controls, GalleryRendersEveryKindWithItsColoursAndFonts) {
 TEST(Controls, DisabledControlsShowTheirTextFaded) {
   Form form("selectGameDlg");
   form.SetClientWidth(400);
-  form.SetClientHeight(300);
+  form.SetClientHeight(450);
   form.SetColor(clGreen);
   form.Font() = TFont("Arial", 13, true);
   form.Font().SetColor(clYellow);
@@ -255,16 +258,28 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
   Panel panel(form, "PanelPlayer");
   panel.SetCaption("Painel");
   panel.Font().SetColor(clNavy);
+  ComboBox combo(form, "comboCurrency");
+  combo.Items().Add("Euro");
+  combo.SetItemIndex(0);
+  combo.Font().SetColor(clBlack);
+  ListBox list(form, "ListBoxGames");
+  list.Items().Add("LIGA");
+  list.Font().SetColor(clBlack);
+  GroupBox group(form, "groupBoxSubstitution");
+  group.SetCaption("Grupo");
+  TabSet tabs(form, "TabSet");
+  tabs.Tabs().Add("Tab");
   // Where each kind shows its text: a radio's and a box's right of the mark,
-  // an edit's inside its frame.
+  // an edit's inside its frame, a tab's between its slanted sides.
   struct Case {
     Control* control;
     TRect text;
   };
-  const Case cases[] = {{&label, Rect(0, 0, 200, 18)},  {&radio, Rect(20, 0, 200, 20)},
-                        {&box, Rect(20, 0, 200, 20)},   {&edit, Rect(4, 4, 116, 20)},
-                        {&button, Rect(4, 4, 116, 21)}, {&toggle, Rect(4, 4, 116, 21)},
-                        {&panel, Rect(4, 4, 116, 36)}};
+  const Case cases[] = {
+      {&label, Rect(0, 0, 200, 18)}, {&radio, Rect(20, 0, 200, 20)}, {&box, Rect(20, 0, 200, 20)},
+      {&edit, Rect(4, 4, 116, 20)},  {&button, Rect(4, 4, 116, 21)}, {&toggle, Rect(4, 4, 116, 21)},
+      {&panel, Rect(4, 4, 116, 36)}, {&combo, Rect(4, 4, 116, 21)},  {&list, Rect(2, 2, 116, 18)},
+      {&group, Rect(4, 0, 116, 14)}, {&tabs, Rect(11, 2, 38, 16)}};
   int top = 8;
   for (const Case& c : cases) {
     c.control->SetBounds(10, top, c.control == &label ? 200 : 180, c.control == &panel ? 40 : 25);
