@@ -28,12 +28,14 @@
 #include "screens/player_details.h"
 
 namespace {
-constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 434;
 constexpr int kMargin = 4;
-constexpr int kListWidth = 314;
+// Wide enough for a squad row with a five-digit salary and its moved mark,
+// which ends 335 pixels in; a narrower list cut off the salary's last digit.
+constexpr int kListWidth = 344;
 constexpr int kSideLeft = kMargin + kListWidth + 6;
-constexpr int kSideWidth = kClientWidth - kSideLeft - kMargin;
+constexpr int kSideWidth = 304;  // the five tabs side by side
+constexpr int kClientWidth = kSideLeft + kSideWidth + kMargin;
 constexpr int kNotebookTop = 114;
 constexpr int kTabHeight = 24;
 constexpr int kNotebookHeight = kClientHeight - kNotebookTop - kTabHeight - kMargin;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/formatted_item.h"
 #include "foundation/settings.h"
 #include "foundation/utilities.h"
 #include "foundation/window_test_support.h"
@@ -144,7 +146,6 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
   Prepare([&](TprepareGameDlg& dlg) {
     EXPECT_EQ(dlg.Caption(), human->Attr.LongName.str());
     EXPECT_EQ(dlg.Color(), static_cast<TColor>(human->Attr.BackColor));
-    EXPECT_EQ(dlg.ClientWidth(), 632);
     EXPECT_EQ(dlg.ClientHeight(), 434);
     EXPECT_EQ(dlg.textCoachName.Caption(), "Ana");
     EXPECT_EQ(dlg.textCoachName.Font().Color(), static_cast<TColor>(human->Attr.ForeColor));
@@ -223,6 +224,48 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
     EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageJogo);
     EXPECT_EQ(dlg.textSelectedPlayerName.Caption(), "");
     EXPECT_TRUE(dlg.OKBtn.Enabled()) << "the line-up the players still carry is valid";
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
+// Measures how far right a row's texts reach, in the list's own font.
+class RowExtent {
+ public:
+  explicit RowExtent(TCanvas& canvas) : canvas_(canvas) {}
+  TFont& Font() { return canvas_.Font(); }
+  TPen& Pen() { return canvas_.Pen(); }
+  int TextWidth(const std::string& text) const { return canvas_.TextWidth(text); }
+  void TextOut(int x, int /*y*/, const std::string& text) {
+    right = std::max(right, x + canvas_.TextWidth(text));
+  }
+  void MoveTo(int /*x*/, int /*y*/) {}
+  void LineTo(int /*x*/, int /*y*/) {}
+
+  int right = 0;
+
+ private:
+  TCanvas& canvas_;
+};
+
+TEST_F(PrepareGameTest, TheWidestSquadRowFitsTheSquadList) {
+  TPlayer* player = human->Players(0);
+  player->Salary = kMaxSalaryUnits;
+  player->MovedThisSeason = 1;  // the "+" after the salary
+  player->Nationality = SameGroup;
+  player->Suspension = 1;
+  player->Injury = 1;
+  Prepare([&](TprepareGameDlg& dlg) {
+    ListBox& list = dlg.ListBoxOfPlayers;
+    RowExtent extent(list.Canvas());
+    extent.Font() = list.Font();
+    const std::string row = FormattedItemText(
+        *player,
+        PlayerColMatchStatus | PlayerColPosition | PlayerColName | PlayerColSkill |
+            PlayerColSuspended | PlayerColInjured | PlayerColNationality | PlayerColSalary,
+        0, 0, 0);
+    DrawItemCells(extent, list.ItemRect(0), row);
+    EXPECT_LE(extent.right, list.ClientWidth()) << "the salary and its mark are not cut";
+    EXPECT_GE(dlg.ClientWidth(), dlg.TabSet1.Left() + dlg.TabSet1.Width());
     dlg.Sairsemgravar1.Click();
   });
 }
