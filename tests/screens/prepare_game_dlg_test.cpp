@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,7 @@ TEST_F(PrepareGameTest, ShowsTheMatchTheClubAndItsMoneyAndEveryPage) {
   Prepare([&](TprepareGameDlg& dlg) {
     EXPECT_EQ(dlg.Caption(), human->Attr.LongName.str());
     EXPECT_EQ(dlg.Color(), static_cast<TColor>(human->Attr.BackColor));
+    EXPECT_EQ(dlg.ClientWidth(), 632);
     EXPECT_EQ(dlg.ClientHeight(), 434);
     EXPECT_EQ(dlg.textCoachName.Caption(), "Ana");
     EXPECT_EQ(dlg.textCoachName.Font().Color(), static_cast<TColor>(human->Attr.ForeColor));
@@ -247,25 +249,34 @@ class RowExtent {
   TCanvas& canvas_;
 };
 
-TEST_F(PrepareGameTest, TheWidestSquadRowFitsTheSquadList) {
+TEST_F(PrepareGameTest, TheWidestRowsFitTheirListsAndEveryTabShowsInTheWindow) {
   TPlayer* player = human->Players(0);
   player->Salary = kMaxSalaryUnits;
   player->MovedThisSeason = 1;  // the "+" after the salary
   player->Nationality = SameGroup;
   player->Suspension = 1;
   player->Injury = 1;
+  human->Points = 42;  // two digits in every column of the league row
+  human->Wins = human->Draws = human->Losses = 14;
+  human->GoalsFor = human->GoalsAgainst = 99;
   Prepare([&](TprepareGameDlg& dlg) {
-    ListBox& list = dlg.ListBoxOfPlayers;
-    RowExtent extent(list.Canvas());
-    extent.Font() = list.Font();
-    const std::string row = FormattedItemText(
-        *player,
-        PlayerColMatchStatus | PlayerColPosition | PlayerColName | PlayerColSkill |
-            PlayerColSuspended | PlayerColInjured | PlayerColNationality | PlayerColSalary,
-        0, 0, 0);
-    DrawItemCells(extent, list.ItemRect(0), row);
-    EXPECT_LE(extent.right, list.ClientWidth()) << "the salary and its mark are not cut";
-    EXPECT_GE(dlg.ClientWidth(), dlg.TabSet1.Left() + dlg.TabSet1.Width());
+    const std::int32_t squadColumns = PlayerColMatchStatus | PlayerColPosition | PlayerColName |
+                                      PlayerColSkill | PlayerColSuspended | PlayerColInjured |
+                                      PlayerColNationality | PlayerColSalary;
+    const std::tuple<const char*, ListBox*, std::string> rows[] = {
+        {"the squad row", &dlg.ListBoxOfPlayers, FormattedItemText(*player, squadColumns, 0, 0, 0)},
+        {"the league row", &dlg.ListBoxClassification,
+         FormattedItemText(*human, TeamColLeagueRow, 0, 0, 0)},
+    };
+    for (const auto& [name, list, row] : rows) {
+      RowExtent extent(list->Canvas());
+      extent.Font() = list->Font();
+      DrawItemCells(extent, list->ItemRect(0), row);
+      EXPECT_LE(extent.right, list->ClientWidth()) << name << " is cut";
+    }
+    const TabSet& tabs = dlg.TabSet1;
+    EXPECT_GE(dlg.ClientWidth(), tabs.Left() + tabs.Width());
+    EXPECT_LE(tabs.TabRect(tabs.Tabs().Count() - 1).Right, tabs.Width()) << "every tab shows";
     dlg.Sairsemgravar1.Click();
   });
 }
