@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kFirstTab = 4;  // where the first tab begins
-constexpr int kPadding = 8;   // room each side of a tab's text
+constexpr int kPadding = 5;   // room each side of a tab's text
 constexpr int kSlant = 4;     // how far a tab's sides lean in
 }  // namespace
 

@@ -31,8 +31,10 @@ namespace {
 constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 434;
 constexpr int kMargin = 4;
-constexpr int kListWidth = 314;
-constexpr int kSideLeft = kMargin + kListWidth + 6;
+// Wide enough for a squad row with a five-digit salary and its moved mark,
+// which ends 335 pixels in; a narrower list cut off the salary's last digit.
+constexpr int kListWidth = 340;
+constexpr int kSideLeft = kMargin + kListWidth + kMargin;
 constexpr int kSideWidth = kClientWidth - kSideLeft - kMargin;
 constexpr int kNotebookTop = 114;
 constexpr int kTabHeight = 24;
@@ -261,7 +263,8 @@ void TprepareGameDlg::PlaceGamePage() {
   gaugeMoral.SetBounds(kValueLeft, kPad + 112, kPageWidth - kValueLeft - 2 * kPad, 16);
   ListBoxClassification.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   ListBoxClassification.SetItemHeight(kRowHeight);
-  ListBoxClassification.SetBounds(kPad, kPad + 144, kPageWidth - 2 * kPad, 2 * kRowHeight + 4);
+  // Nearly the page's width: a league row with two-digit figures needs it.
+  ListBoxClassification.SetBounds(kPad / 2, kPad + 144, kPageWidth - kPad, 2 * kRowHeight + 4);
   ListBoxClassification.Items().Add("");
   ListBoxClassification.Items().Add("");
   ListBoxClassification.OnDrawItem = [this](int index, const TRect& rect, TOwnerDrawState state) {

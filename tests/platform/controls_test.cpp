@@ -279,7 +279,7 @@ TEST(Controls, DisabledControlsShowTheirTextFaded) {
       {&label, Rect(0, 0, 200, 18)}, {&radio, Rect(20, 0, 200, 20)}, {&box, Rect(20, 0, 200, 20)},
       {&edit, Rect(4, 4, 116, 20)},  {&button, Rect(4, 4, 116, 21)}, {&toggle, Rect(4, 4, 116, 21)},
       {&panel, Rect(4, 4, 116, 36)}, {&combo, Rect(4, 4, 116, 21)},  {&list, Rect(2, 2, 116, 18)},
-      {&group, Rect(4, 0, 116, 14)}, {&tabs, Rect(11, 2, 38, 16)}};
+      {&group, Rect(4, 0, 116, 14)}, {&tabs, Rect(10, 2, 32, 16)}};
   int top = 8;
   for (const Case& c : cases) {
     c.control->SetBounds(10, top, c.control == &label ? 200 : 180, c.control == &panel ? 40 : 25);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "foundation/country.h"
+#include "foundation/formatted_item.h"
 #include "foundation/settings.h"
 #include "foundation/utilities.h"
 #include "foundation/window_test_support.h"
@@ -342,6 +345,57 @@ TEST_F(PrepareGameTest, WithoutAFitGoalkeeperNoFormationIsOfferedButBestAndAutom
       EXPECT_TRUE(dlg.OKBtn.Enabled()) << command->Caption();
       EXPECT_EQ(dlg.Notebook1.PageIndex(), TprepareGameDlg::kPageSeleccao);
     }
+    dlg.Sairsemgravar1.Click();
+  });
+}
+
+// Measures how far right a row's texts reach, in the list's own font.
+class RowExtent {
+ public:
+  explicit RowExtent(TCanvas& canvas) : canvas_(canvas) {}
+  TFont& Font() { return canvas_.Font(); }
+  TPen& Pen() { return canvas_.Pen(); }
+  int TextWidth(const std::string& text) const { return canvas_.TextWidth(text); }
+  void TextOut(int x, int /*y*/, const std::string& text) {
+    right = std::max(right, x + canvas_.TextWidth(text));
+  }
+  void MoveTo(int /*x*/, int /*y*/) {}
+  void LineTo(int /*x*/, int /*y*/) {}
+
+  int right = 0;
+
+ private:
+  TCanvas& canvas_;
+};
+
+TEST_F(PrepareGameTest, TheWidestRowsFitTheirListsAndEveryTabShowsInTheWindow) {
+  TPlayer* player = human->Players(0);
+  player->Salary = kMaxSalaryUnits;
+  player->MovedThisSeason = 1;  // the "+" after the salary
+  player->Nationality = SameGroup;
+  player->Suspension = 1;
+  player->Injury = 1;
+  human->Points = 42;  // two digits in every column of the league row
+  human->Wins = human->Draws = human->Losses = 14;
+  human->GoalsFor = human->GoalsAgainst = 99;
+  Prepare([&](TprepareGameDlg& dlg) {
+    const std::int32_t squadColumns = PlayerColMatchStatus | PlayerColPosition | PlayerColName |
+                                      PlayerColSkill | PlayerColSuspended | PlayerColInjured |
+                                      PlayerColNationality | PlayerColSalary;
+    const std::tuple<const char*, ListBox*, std::string> rows[] = {
+        {"the squad row", &dlg.ListBoxOfPlayers, FormattedItemText(*player, squadColumns, 0, 0, 0)},
+        {"the league row", &dlg.ListBoxClassification,
+         FormattedItemText(*human, TeamColLeagueRow, 0, 0, 0)},
+    };
+    for (const auto& [name, list, row] : rows) {
+      RowExtent extent(list->Canvas());
+      extent.Font() = list->Font();
+      DrawItemCells(extent, list->ItemRect(0), row);
+      EXPECT_LE(extent.right, list->ClientWidth()) << name << " is cut";
+    }
+    const TabSet& tabs = dlg.TabSet1;
+    EXPECT_GE(dlg.ClientWidth(), tabs.Left() + tabs.Width());
+    EXPECT_LE(tabs.TabRect(tabs.Tabs().Count() - 1).Right, tabs.Width()) << "every tab shows";
     dlg.Sairsemgravar1.Click();
   });
 }
