@@ -122,14 +122,23 @@ std::int32_t WageDemand(long double priceIndex, const TPlayer& player) {
   return player.Injury >= 1 ? std::max(salary, player.Salary) : salary;
 }
 
-bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind) {
-  const bool forced = (kind & 1) != 0 || club.SaleBlock(player) != SaleAllowed;
-  const auto shown = static_cast<SalaryDemandKind>(forced ? kind | 1 : kind);
-  // A player who cannot be sold gets what he asks, whatever the window says.
-  const bool accepted = Ui().RunSalaryDemand(club, player, amount, shown) || forced;
-  if (!accepted) return false;
+SalaryDemandKind ShownSalaryDemandKind(const TTeam& club, const TPlayer& player,
+                                       SalaryDemandKind kind) {
+  if (club.SaleBlock(player) == SaleAllowed) return kind;
+  return static_cast<SalaryDemandKind>(kind | 1);
+}
+
+void PaySalaryDemand(TPlayer& player, std::int32_t amount) {
   player.Salary = amount;
   player.MovedThisSeason = 1;
+}
+
+bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind) {
+  const SalaryDemandKind shown = ShownSalaryDemandKind(club, player, kind);
+  // A player who cannot be sold gets what he asks, whatever the window says.
+  const bool accepted = Ui().RunSalaryDemand(club, player, amount, shown) || (shown & 1) != 0;
+  if (!accepted) return false;
+  PaySalaryDemand(player, amount);
   return true;
 }
 

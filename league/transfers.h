@@ -67,3 +67,9 @@ enum SalaryDemandKind : std::uint8_t {
 // On acceptance the player earns `amount` and counts as moved this season.
 // Answers whether the salary was raised.
 bool SettleSalaryDemand(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind);
+// The kind put to the coach: its forced variant when the club cannot sell
+// the player now.
+SalaryDemandKind ShownSalaryDemandKind(const TTeam& club, const TPlayer& player,
+                                       SalaryDemandKind kind);
+// The player earns `amount` from now on and counts as moved this season.
+void PaySalaryDemand(TPlayer& player, std::int32_t amount);

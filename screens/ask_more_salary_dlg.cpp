@@ -58,19 +58,29 @@ TaskMoreSalaryDlg::TaskMoreSalaryDlg() : Form("askMoreSalaryDlg") {
   okBtn.SetKind(TBitBtnKind::bkOK);
   okBtn.SetModalResult(mrYes);
   okBtn.SetBounds((kClientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+  for (BitBtn* button : {&YesBtn, &okBtn}) button->OnClick = [this] { YesBtnClick(); };
 }
 
 bool TaskMoreSalaryDlg::Run(TTeam& club, TPlayer& player, std::int32_t amount,
                             SalaryDemandKind kind) {
+  Player = &player;
+  Amount = amount;
   const auto fore = static_cast<TColor>(club.Attr.ForeColor);
   SetColor(static_cast<TColor>(club.Attr.BackColor));
   Font().SetColor(fore);
   for (Label* label : {&textCoachName, &textMessage}) label->Font().SetColor(fore);
+  kind = ShownSalaryDemandKind(club, player, kind);
   textCoachName.SetCaption(club.Coach != nullptr ? club.Coach->Attr.Name.str() : "");
   textMessage.SetCaption(SalaryDemandMessage(player, amount, kind));
   const bool forced = (kind & 1) != 0;
   YesBtn.SetVisible(!forced);
   NoBtn.SetVisible(!forced);
   okBtn.SetVisible(forced);
-  return ShowModal() == mrYes;
+  const bool accepted = ShowModal() == mrYes;
+  Player = nullptr;
+  return accepted;
+}
+
+void TaskMoreSalaryDlg::YesBtnClick() {
+  if (Player != nullptr) PaySalaryDemand(*Player, Amount);
 }

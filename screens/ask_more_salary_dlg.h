@@ -19,15 +19,22 @@ class TaskMoreSalaryDlg : public Form {
  public:
   TaskMoreSalaryDlg();
 
-  // The coach's consent ("Sim", or "OK" for a forced kind); the engine then
-  // sets the salary.
+  // The coach's consent ("Sim", or "OK" for a forced kind, which a player
+  // the club cannot sell now always makes); on consent the player earns
+  // `amount`.
   bool Run(TTeam& club, TPlayer& player, std::int32_t amount, SalaryDemandKind kind);
+
+  // "Sim" and "OK": the player is paid what he asks.
+  void YesBtnClick();
 
   Label textCoachName{*this, "textCoachName"};
   Label textMessage{*this, "textMessage"};
   BitBtn YesBtn{*this, "YesBtn"};
   BitBtn NoBtn{*this, "NoBtn"};
   BitBtn okBtn{*this, "okBtn"};
+
+  TPlayer* Player = nullptr;
+  std::int32_t Amount = 0;
 };
 
 // The demand's text, lines separated by "\n".

@@ -80,15 +80,15 @@ PenaltyOutcome TpenaltyDlg::Run(TTeam& shooter, TTeam& defender, TPlayer*& taker
   Taker = nullptr;
   Outcome = NoPenaltyKick;
   SetCaption(shooter.Attr.ShortName.str());
-  candidates_.Clear();
+  Candidates.Clear();
   if (TTeam::IsActiveHumanTeam(&shooter)) PrepareHumanShooter();
   // A person with nobody on the pitch to choose would wait for ever.
-  if (candidates_.Count() == 0) PrepareComputerShooter();
+  if (Candidates.Count() == 0) PrepareComputerShooter();
   ApplyClubColours(shooter);
   Beep();
   ShowModal();
   hourglass_.reset();
-  candidates_.Clear();
+  Candidates.Clear();
   taker = Taker;
   ResumeMatchClock();
   return Outcome;
@@ -105,7 +105,7 @@ void TpenaltyDlg::PrepareHumanShooter() {
   ListBoxOfPlayers.Items().Clear();
   for (const Handle item : Shooter->Squad.Handles()) {
     if (static_cast<const TPlayer*>(item)->MatchStatus != OnPitch) continue;
-    candidates_.Add(item);
+    Candidates.Add(item);
     ListBoxOfPlayers.Items().Add("");
   }
   SetActiveControl(&ListBoxOfPlayers);
@@ -147,7 +147,7 @@ void TpenaltyDlg::shootBtnClick() {
   hourglass_.emplace();
   Timer1.SetEnabled(true);
   ShowChoice(false);
-  Taker = candidates_.Players(index);
+  Taker = Candidates.Players(index);
   LabelChoose.SetCaption("Marcador: " + Taker->Attr.DisplayName());
 }
 
@@ -176,7 +176,7 @@ void TpenaltyDlg::Timer1Timer() {
 }
 
 void TpenaltyDlg::ListBoxOfPlayersDrawItem(int index, const TRect& rect, TOwnerDrawState state) {
-  if (index < candidates_.Count())
-    DrawFormattedItem(ListBoxOfPlayers, rect, state, candidates_.Items(index), kPlayerRowColumns, 0,
+  if (index < Candidates.Count())
+    DrawFormattedItem(ListBoxOfPlayers, rect, state, Candidates.Items(index), kPlayerRowColumns, 0,
                       0, 0, 0, 0);
 }

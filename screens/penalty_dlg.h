@@ -45,6 +45,8 @@ class TpenaltyDlg : public Form {
   bool MayClose = false;
   std::int16_t Ticks = 0;
   PenaltyOutcome Outcome = NoPenaltyKick;
+  // The shooting club's players on the pitch, for a person's choice.
+  TListOfPlayers Candidates;
   TTeam* Shooter = nullptr;
   TTeam* Defender = nullptr;
   TPlayer* Taker = nullptr;
@@ -55,8 +57,6 @@ class TpenaltyDlg : public Form {
   void ShowChoice(bool shown);
   void ApplyClubColours(const TTeam& club);
 
-  // The shooting club's players on the pitch, for a person's choice.
-  TListOfPlayers candidates_;
   std::optional<HourglassCursor> hourglass_;
 };
 

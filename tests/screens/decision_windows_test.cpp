@@ -52,6 +52,11 @@ TEST_F(DecisionWindowsTest, AuctionWaitsForTheHumanOfferAndSellsToHim) {
     EXPECT_EQ(dlg.textTeamName.Caption(), "Vendedor");
     EXPECT_EQ(dlg.LabelSuspended.Caption(), "Suspenso por 1 jogo");
     EXPECT_EQ(dlg.labelInjured.Caption(), "Lesionado por 2 jogos");
+    const std::string& suffix = Game().CurrentCurrency.Suffix;
+    EXPECT_EQ(dlg.Label7.Caption(), "Oferta (milhares de" + suffix + ")");
+    EXPECT_EQ(dlg.textDesiredSalary.Caption(),
+              std::to_string(WageDemand(seller->PriceIndex, *player)) + suffix);
+    EXPECT_EQ(dlg.textBasePrice.Caption(), MoneyToWords(1000000));
     EXPECT_FALSE(dlg.PanelHumanOffer.Visible());
     checks.At(2000, [&dlg, this] {
       ASSERT_TRUE(dlg.PanelHumanOffer.Visible()) << "the coach was not asked";
@@ -117,6 +122,7 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
+    player->MovedThisSeason = 0;  // still for sale, whatever the last answer was
     ScopedModalHandler handler([&](Form& form) {
       auto& dlg = dynamic_cast<TaskMoreSalaryDlg&>(form);
       const bool forced = (c.kind & 1) != 0;
@@ -130,6 +136,38 @@ TEST_F(DecisionWindowsTest, SalaryDemandOffersYesAndNoOrOnlyOk) {
       dlg.Find<Button>(c.button).Click();
     });
     EXPECT_EQ(decisions.RunSalaryDemand(*human, *player, 7000, c.kind), c.answer);
+  }
+}
+
+// The window itself pays the player on "Sim" or "OK", and a player the club
+// cannot sell now (here: his sale was tried already) is a demand the coach
+// may only acknowledge.
+TEST_F(DecisionWindowsTest, SalaryDemandWindowPaysOnConsentAndForcesAnUnsellablePlayer) {
+  struct Case {
+    SalaryDemandKind kind;
+    bool unsellable;
+    const char* button;
+    bool paid;
+  } cases[] = {
+      {RaiseRequest, false, "YesBtn", true},
+      {RaiseRequest, false, "NoBtn", false},
+      {RaiseRequest, true, "okBtn", true},
+      {ContractRefused, true, "okBtn", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.button);
+    player->Salary = 3000;
+    player->MovedThisSeason = 0;
+    player->SaleTried = c.unsellable ? 1 : 0;
+    ScopedModalHandler handler([&](Form& form) {
+      auto& dlg = dynamic_cast<TaskMoreSalaryDlg&>(form);
+      EXPECT_EQ(dlg.okBtn.Visible(), c.unsellable);
+      EXPECT_EQ(dlg.YesBtn.Visible(), !c.unsellable);
+      dlg.Find<Button>(c.button).Click();
+    });
+    EXPECT_EQ(askMoreSalaryDlg->Run(*seller, *player, 7000, c.kind), c.paid);
+    EXPECT_EQ(player->Salary, c.paid ? 7000 : 3000);
+    EXPECT_EQ(player->MovedThisSeason, c.paid ? 1 : 0);
   }
 }
 
