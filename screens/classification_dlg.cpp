@@ -57,15 +57,15 @@ TclassificationDlg::TclassificationDlg() : Form("classificationDlg") {
     list.OnClick = [this, n] { ListBoxDivisionClick(n); };
   }
 
-  // Runs only while a table that closes itself is shown.
-  Timer1.SetEnabled(false);
+  // Runs from creation, hidden or not; Run resets the count and switches it
+  // on for a table that closes itself. A tick on the hidden table does nothing.
+  Timer1.SetEnabled(true);
   Timer1.SetInterval(1000);
   Timer1.OnTimer = [this] { Timer1Timer(); };
 
   RunSquad = [](TTeam& club, TTeam* viewer) { SquadUi().RunSquad(club, nullptr, viewer); };
   OnCreate = [this] { FormCreate(); };
   OnClick = [this] { GoOn(); };
-  OnClose = [this] { Timer1.SetEnabled(false); };
 }
 
 ListBox& TclassificationDlg::Division(int division) {

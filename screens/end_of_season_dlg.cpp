@@ -99,11 +99,11 @@ TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
   OKBtn.SetCaption("Fechar");
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight);
 
-  // Counts only while the report is shown.
-  TimerCount.SetEnabled(false);
+  // Never stopped: Run only resets the count, and a tick on the hidden report
+  // does nothing.
+  TimerCount.SetEnabled(true);
   TimerCount.SetInterval(1000);
   TimerCount.OnTimer = [this] { TimerCountTimer(); };
-  OnClose = [this] { TimerCount.SetEnabled(false); };
 }
 
 void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
@@ -134,7 +134,6 @@ void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
   });
 
   TickCount = 0;
-  TimerCount.SetEnabled(true);
   ShowModal();
 }
 

@@ -61,9 +61,11 @@ TEST_F(ClassificationDlgTest, AutomaticTableIsSortedAndClosesAfterTenSeconds) {
     EXPECT_EQ(shown.Pixel(12 + 2 + 100, 32 + 2 + 16 + 1), clYellow);
     SaveTestScreenshot(dlg, "classification_auto");
   });
+  EXPECT_TRUE(classificationDlg->Timer1.Enabled()) << "runs from the window's creation";
   windows.ShowLeagueTable(14, true, nullptr);
   EXPECT_EQ(Clock::Now() - opened, 10000);
   EXPECT_FALSE(classificationDlg->Showing());
+  EXPECT_TRUE(classificationDlg->Timer1.Enabled()) << "closing does not stop it";
 }
 
 // A squad opened from an automatic table stops its count, which goes on

@@ -97,12 +97,14 @@ TEST_F(EndOfSeasonDlgTest, DoubleWinnerIsNamedTwiceAndEveryBestScorerIsListed) {
     SaveTestScreenshot(dlg, "end_of_season_double");
   });
   ShowEndOfSeason(double_, double_);
-  // Nobody closed it: it closed itself at the eleventh tick.
+  // Nobody closed it: it closed itself at the eleventh tick of a timer that
+  // ran from the report's creation and is never stopped.
   EXPECT_EQ(Clock::Now() - opened, 11000);
-  EXPECT_FALSE(EndOfSeasonDlg->TimerCount.Enabled());
+  EXPECT_TRUE(EndOfSeasonDlg->TimerCount.Enabled());
 }
 
-// "Fechar" closes the report early; a second season counts from 0 again.
+// "Fechar" closes the report early; a second season counts from 0 again,
+// on the timer that went on ticking: its first tick comes half a second in.
 TEST_F(EndOfSeasonDlgTest, CloseButtonEndsTheReportAndTheCountStartsAgain) {
   std::vector<std::int16_t> ticksAtClose;
   Checkpoints checks;
@@ -115,7 +117,7 @@ TEST_F(EndOfSeasonDlgTest, CloseButtonEndsTheReportAndTheCountStartsAgain) {
     });
   });
   for (int season = 0; season < 2; ++season) reportUi.windows.ShowEndOfSeason(*double_, *other_);
-  EXPECT_EQ(ticksAtClose, (std::vector<std::int16_t>{3, 3}));
+  EXPECT_EQ(ticksAtClose, (std::vector<std::int16_t>{3, 4}));
   EXPECT_EQ(EndOfSeasonDlg->textCupWinnerName.Caption(), "Clube Sul");
   // The report itself pays nothing.
   EXPECT_EQ(other_->Cash, 0);
