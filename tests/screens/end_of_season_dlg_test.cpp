@@ -104,7 +104,7 @@ TEST_F(EndOfSeasonDlgTest, DoubleWinnerIsNamedTwiceAndEveryBestScorerIsListed) {
 }
 
 // "Fechar" closes the report early; a second season counts from 0 again,
-// on the timer that went on ticking: its first tick comes half a second in.
+// a whole second to each tick although the timer went on ticking between.
 TEST_F(EndOfSeasonDlgTest, CloseButtonEndsTheReportAndTheCountStartsAgain) {
   std::vector<std::int16_t> ticksAtClose;
   Checkpoints checks;
@@ -117,7 +117,7 @@ TEST_F(EndOfSeasonDlgTest, CloseButtonEndsTheReportAndTheCountStartsAgain) {
     });
   });
   for (int season = 0; season < 2; ++season) reportUi.windows.ShowEndOfSeason(*double_, *other_);
-  EXPECT_EQ(ticksAtClose, (std::vector<std::int16_t>{3, 4}));
+  EXPECT_EQ(ticksAtClose, (std::vector<std::int16_t>{3, 3}));
   EXPECT_EQ(EndOfSeasonDlg->textCupWinnerName.Caption(), "Clube Sul");
   // The report itself pays nothing.
   EXPECT_EQ(other_->Cash, 0);
