@@ -64,11 +64,11 @@ bool TCountrySelection::Playable() const {
   return SelectedTeams >= kMinClubs && SelectedTeams <= kMaxClubs;
 }
 
-void TCountrySelection::TrimToMaximum() {
-  if (listed_.empty()) return;
-  const std::int32_t rows = static_cast<std::int32_t>(listed_.size());
+void TCountrySelection::TrimToMaximum(const std::vector<TCountry*>& rows) {
+  if (rows.empty()) return;
+  const auto count = static_cast<std::int32_t>(rows.size());
   while (SelectedTeams > kMaxClubs) {
-    TCountry& country = *listed_[static_cast<std::size_t>(Random(rows))];
+    TCountry& country = *rows[static_cast<std::size_t>(Random(count))];
     const int floor = SelectedCountries == SelectedTeams ? 0 : 1;
     if (!country.Selected || country.TeamCount <= floor || Random(kMaxClubs) >= country.TeamCount)
       continue;

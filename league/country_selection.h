@@ -25,8 +25,9 @@ class TCountrySelection {
   bool Playable() const;
   // Above 128 chosen teams, countries drawn at random give up files (those
   // with many lose more) until 128 are left; a chosen country keeps its last
-  // file unless there are no more teams than countries.
-  void TrimToMaximum();
+  // file unless there are no more teams than countries. Each draw picks one
+  // of `rows`, the counted countries in the order the person sees them.
+  void TrimToMaximum(const std::vector<TCountry*>& rows);
 
   std::int16_t AvailableTeams = 0;
   std::int16_t AvailableCountries = 0;

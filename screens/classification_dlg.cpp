@@ -21,6 +21,7 @@ constexpr int kCellHeight = kLabelHeight + kListHeight + kMargin;
 constexpr int kClientWidth = 3 * kMargin + 2 * kListWidth;
 constexpr int kClientHeight = kMargin + 2 * kCellHeight;
 constexpr int kTicksOpen = 10;
+constexpr int kTickInterval = 1000;
 constexpr std::int32_t kPauseTenths = 1;
 
 TTeam* ClubAt(int division, int index) {
@@ -57,15 +58,15 @@ TclassificationDlg::TclassificationDlg() : Form("classificationDlg") {
     list.OnClick = [this, n] { ListBoxDivisionClick(n); };
   }
 
-  // Runs only while a table that closes itself is shown.
-  Timer1.SetEnabled(false);
-  Timer1.SetInterval(1000);
+  // Runs from creation, hidden or not; Run resets the count and switches it
+  // on for a table that closes itself. A tick on the hidden table does nothing.
+  Timer1.SetEnabled(true);
+  Timer1.SetInterval(kTickInterval);
   Timer1.OnTimer = [this] { Timer1Timer(); };
 
   RunSquad = [](TTeam& club, TTeam* viewer) { SquadUi().RunSquad(club, nullptr, viewer); };
   OnCreate = [this] { FormCreate(); };
   OnClick = [this] { GoOn(); };
-  OnClose = [this] { Timer1.SetEnabled(false); };
 }
 
 ListBox& TclassificationDlg::Division(int division) {
@@ -96,6 +97,9 @@ void TclassificationDlg::Run(std::int16_t round, bool autoClose, TTeam* viewer) 
                         : "Classificação - "_cp + std::to_string(round) + "ª jornada"_cp);
   AutoClose = autoClose;
   TickCount = 0;
+  // The timer went on while the table was hidden: its first tick comes a
+  // whole second after the opening.
+  Timer1.SetInterval(kTickInterval);
   Timer1.SetEnabled(AutoClose);
   for (int n = 0; n < kDivisions; ++n) {
     Division(n).SetItemIndex(-1);

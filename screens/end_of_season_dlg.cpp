@@ -29,6 +29,7 @@ constexpr int kButtonTop = kPrizesTop + 4 * kLineHeight + kMargin;
 constexpr int kClientHeight = kButtonTop + kButtonHeight + kMargin;
 // The report closes at the tick after this many.
 constexpr std::int16_t kTicksOpen = 10;
+constexpr int kTickInterval = 1000;
 constexpr CaptionRowLayout kCoachRow{.left = kMargin,
                                      .valueLeft = kCoachLeft,
                                      .right = kClientWidth - kMargin,
@@ -99,11 +100,11 @@ TEndOfSeasonDlg::TEndOfSeasonDlg() : Form("EndOfSeasonDlg") {
   OKBtn.SetCaption("Fechar");
   OKBtn.SetBounds((kClientWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight);
 
-  // Counts only while the report is shown.
-  TimerCount.SetEnabled(false);
-  TimerCount.SetInterval(1000);
+  // Never stopped: Run only resets the count, and a tick on the hidden report
+  // does nothing.
+  TimerCount.SetEnabled(true);
+  TimerCount.SetInterval(kTickInterval);
   TimerCount.OnTimer = [this] { TimerCountTimer(); };
-  OnClose = [this] { TimerCount.SetEnabled(false); };
 }
 
 void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
@@ -134,7 +135,9 @@ void TEndOfSeasonDlg::Run(TTeam& champion, TTeam& cupWinner) {
   });
 
   TickCount = 0;
-  TimerCount.SetEnabled(true);
+  // The timer went on while the report was hidden: its first tick comes a
+  // whole second after the opening.
+  TimerCount.SetInterval(kTickInterval);
   ShowModal();
 }
 

@@ -52,9 +52,7 @@ void TforcedSubstitutionDlg::Run(TPlayer& injured, TTeam& club, TGame& /*game*/)
   if (club.SubstitutionsLeft <= 0) return;
   Chosen = nullptr;
   OKBtn.SetEnabled(false);
-  const std::uint8_t position = injured.Attr.Position;
-  Label1.SetCaption(injured.Attr.DisplayName() + " (" +
-                    (position < kPositions ? PositionNames[position] : "?") +
+  Label1.SetCaption(injured.Attr.DisplayName() + " (" + PositionName(injured.Attr.Position) +
                     ") lesionou-se e tem de ser substituído.\r"
                     "Escolha o jogador a entrar."_cp);
   SetCaption(club.Attr.ShortName.str());

@@ -1,6 +1,7 @@
 #include "screens/select_countries_dlg.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/country.h"
 #include "foundation/country_flag.h"
@@ -138,6 +139,9 @@ void TselectCountriesDlg::ShowSelection() {
 
 void TselectCountriesDlg::OKBtnClick() {
   RandomizeUnlessSeeded();
-  Selection.TrimToMaximum();
+  std::vector<TCountry*> rows;
+  for (const std::string& name : ListBoxOfCountries.Items().Texts())
+    if (TCountry* country = FindCountry(FindBy::Name, name)) rows.push_back(country);
+  Selection.TrimToMaximum(rows);
   SetModalResult(mrOk);
 }

@@ -96,12 +96,12 @@ TsubstitutionDlg::TsubstitutionDlg() : Form("substitutionDlg") {
     list->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
     list->SetItemHeight(16);
   }
-  ListBoxOfSelectedPlayers.OnClick = [this] { UpdateSubstituteButton(); };
+  ListBoxOfSelectedPlayers.OnClick = [this] { ListBoxOfSelectedPlayersClick(); };
   ListBoxOfSelectedPlayers.OnDrawItem = [this](int index, const TRect& rect,
                                                TOwnerDrawState state) {
     DrawSelectedPlayers(index, rect, state);
   };
-  listBoxOfSubstitutePlayers.OnClick = [this] { UpdateSubstituteButton(); };
+  listBoxOfSubstitutePlayers.OnClick = [this] { listBoxOfSubstitutePlayersClick(); };
   listBoxOfSubstitutePlayers.OnDrawItem = [this](int index, const TRect& rect,
                                                  TOwnerDrawState state) {
     DrawSubstitutePlayers(index, rect, state);
@@ -226,6 +226,10 @@ void TsubstitutionDlg::UpdateSubstituteButton() {
   substituteBtn.SetVisible(club_ != nullptr && club_->SubstitutionsLeft > 0);
   ShowPlayerLists(substituteBtn.Visible());
 }
+
+void TsubstitutionDlg::ListBoxOfSelectedPlayersClick() { UpdateSubstituteButton(); }
+
+void TsubstitutionDlg::listBoxOfSubstitutePlayersClick() { UpdateSubstituteButton(); }
 
 void TsubstitutionDlg::substituteBtnClick() {
   TPlayer* out = SelectedPitchPlayer();

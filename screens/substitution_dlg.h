@@ -28,6 +28,8 @@ class TsubstitutionDlg : public Form {
 
   void ListEvents();
   void UpdateSubstituteButton();
+  void ListBoxOfSelectedPlayersClick();
+  void listBoxOfSubstitutePlayersClick();
   void substituteBtnClick();
   void checkViewRedCardsMouseUp();
   void checkViewInjuriesMouseUp();

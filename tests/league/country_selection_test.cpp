@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/team_file.h"
 #include "league/league_test_support.h"
@@ -52,12 +53,12 @@ TEST_F(CountrySelectionTest, TrimsToTheMaximumKeepingEveryCountrysLastTeam) {
   WriteTeams("ESP", 120);
   WriteTeams("POR", 3);
   WriteTeams("FRA", 10);
-  selection.CountTeamFiles();
+  const std::vector<TCountry*> rows = selection.CountTeamFiles();
   selection.SelectAll();
   EXPECT_EQ(selection.SelectedTeams, 133);
   EXPECT_FALSE(selection.Playable());
   GameRandom().Seed(3);
-  selection.TrimToMaximum();
+  selection.TrimToMaximum(rows);
   EXPECT_EQ(selection.SelectedTeams, 128);
   EXPECT_TRUE(selection.Playable());
   int total = 0;

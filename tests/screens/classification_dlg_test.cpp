@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/test_driver.h"
+#include "platform/timer.h"
 #include "screens/season_ui.h"
 
 namespace {
@@ -61,9 +62,22 @@ TEST_F(ClassificationDlgTest, AutomaticTableIsSortedAndClosesAfterTenSeconds) {
     EXPECT_EQ(shown.Pixel(12 + 2 + 100, 32 + 2 + 16 + 1), clYellow);
     SaveTestScreenshot(dlg, "classification_auto");
   });
-  windows.ShowLeagueTable(14, true, nullptr);
-  EXPECT_EQ(Clock::Now() - opened, 10000);
-  EXPECT_FALSE(classificationDlg->Showing());
+  EXPECT_TRUE(classificationDlg->Timer1.Enabled()) << "runs from the window's creation";
+  // The second table, opened half a second into a tick of the timer that ran
+  // on past the first, still closes ten whole seconds after it opened.
+  for (int shown = 1; shown <= 2; ++shown) {
+    SCOPED_TRACE(shown);
+    if (shown == 2) {
+      Timer half;
+      half.SetInterval(500);
+      half.OnTimer = [&half] { half.SetEnabled(false); };
+      RunMessageLoop([&half] { return !half.Enabled(); }, [] {});
+    }
+    windows.ShowLeagueTable(14, true, nullptr);
+    EXPECT_EQ(Clock::Now() - opened, 10000);
+    EXPECT_FALSE(classificationDlg->Showing());
+    EXPECT_TRUE(classificationDlg->Timer1.Enabled()) << "closing does not stop it";
+  }
 }
 
 // A squad opened from an automatic table stops its count, which goes on

@@ -97,12 +97,14 @@ TEST_F(EndOfSeasonDlgTest, DoubleWinnerIsNamedTwiceAndEveryBestScorerIsListed) {
     SaveTestScreenshot(dlg, "end_of_season_double");
   });
   ShowEndOfSeason(double_, double_);
-  // Nobody closed it: it closed itself at the eleventh tick.
+  // Nobody closed it: it closed itself at the eleventh tick of a timer that
+  // ran from the report's creation and is never stopped.
   EXPECT_EQ(Clock::Now() - opened, 11000);
-  EXPECT_FALSE(EndOfSeasonDlg->TimerCount.Enabled());
+  EXPECT_TRUE(EndOfSeasonDlg->TimerCount.Enabled());
 }
 
-// "Fechar" closes the report early; a second season counts from 0 again.
+// "Fechar" closes the report early; a second season counts from 0 again,
+// a whole second to each tick although the timer went on ticking between.
 TEST_F(EndOfSeasonDlgTest, CloseButtonEndsTheReportAndTheCountStartsAgain) {
   std::vector<std::int16_t> ticksAtClose;
   Checkpoints checks;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/shared_windows.h"
 #include "foundation/team_file.h"
@@ -12,6 +13,7 @@
 #include "league/division.h"
 #include "league/league_test_support.h"
 #include "league/saved_game.h"
+#include "league/scripted_random.h"
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -182,6 +184,29 @@ TEST_F(NewGameDlgsTest, CountriesEnableOkFrom34TeamsAndTrimAbove128) {
     quota += FindCountry(FindBy::Code, code)->TeamCount;
   }
   EXPECT_EQ(quota, 128);
+}
+
+// Each draw of the trim picks a row as the list shows it, by name, whatever
+// order the files were found in.
+TEST_F(NewGameDlgsTest, CountriesTrimDrawsTheRowsInTheListsOrder) {
+  // Portugal's files are found first, Spain is the list's first row.
+  for (int i = 0; i < 29; ++i)
+    AtomicWriteFile(countries.folder / ("EQUIPAS/A" + std::to_string(100 + i) + ".tvt"),
+                    TeamFileBytes("P" + std::to_string(i), "POR", FourteenPlayers("P")));
+  for (int i = 0; i < 100; ++i)
+    AtomicWriteFile(countries.folder / ("EQUIPAS/Z" + std::to_string(100 + i) + ".tvt"),
+                    TeamFileBytes("E" + std::to_string(i), "ESP", FourteenPlayers("E")));
+  ScriptedRandom random({0, 0});  // row 0, then a draw below its 100 files
+  auto handler = Answer<TselectCountriesDlg>([](TselectCountriesDlg& dlg) {
+    EXPECT_EQ(dlg.ListBoxOfCountries.Items().Texts(),
+              (std::vector<std::string>{"Espanha", "Portugal"}));
+    dlg.selectAllBtn.Click();
+    dlg.OKBtn.Click();
+  });
+  EXPECT_TRUE(windows.SelectCountries());
+  EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{2, 128}));
+  EXPECT_EQ(FindCountry(FindBy::Code, "ESP")->TeamCount, 99);
+  EXPECT_EQ(FindCountry(FindBy::Code, "POR")->TeamCount, 29);
 }
 
 // Sets TORVALO_SEED (or clears it, for nullptr) for a scope.
