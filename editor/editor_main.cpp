@@ -407,6 +407,8 @@ void TEditor_Main::OpenOldestDestination() {
     auto team = std::make_unique<TEditorTeam>();
     if (!RunHandler([&] { team->LoadFromFile(*file); })) return;
     session_.OpenTeam(std::move(team), toFile, false);
+    // The arrivals are told over the team they join.
+    UpdateControls();
     ExecuteTransfers();
     return;
   }

@@ -155,6 +155,9 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
   {
     ModalScript script({answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
                                                       EXPECT_EQ(box.Caption(), "Transferências"_cp);
+                                                      // Told over the team he joins.
+                                                      EXPECT_EQ(Main().TeamShortName.Caption(),
+                                                                "BRAGA");
                                                       EXPECT_EQ(MessageOf(box),
                                                                 "Novo jogador no BRAGA: " + moved);
                                                       box.Find<Button>("OKBtn").Click();
