@@ -313,7 +313,9 @@ bool TEditor_Main::NewTeamWizard(TEditorTeam& team) {
 
 void TEditor_Main::ExecuteTransfers() {
   const std::vector<std::string> arrived = session_.ExecuteTransfers();
-  if (!informTransfers) return;
+  if (arrived.empty() || !informTransfers) return;
+  // The arrivals are told over the team they join.
+  UpdateControls();
   const std::string team =
       session_.CurrentTeam() ? session_.CurrentTeam()->Attr.ShortName.str() : "";
   for (const std::string& player : arrived)
@@ -407,8 +409,6 @@ void TEditor_Main::OpenOldestDestination() {
     auto team = std::make_unique<TEditorTeam>();
     if (!RunHandler([&] { team->LoadFromFile(*file); })) return;
     session_.OpenTeam(std::move(team), toFile, false);
-    // The arrivals are told over the team they join.
-    UpdateControls();
     ExecuteTransfers();
     return;
   }

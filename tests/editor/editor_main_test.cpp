@@ -153,15 +153,14 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
   EXPECT_TRUE(Main().FicheiroProximaequipa.Enabled());
 
   {
-    ModalScript script({answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
-                                                      EXPECT_EQ(box.Caption(), "Transferências"_cp);
-                                                      // Told over the team he joins.
-                                                      EXPECT_EQ(Main().TeamShortName.Caption(),
-                                                                "BRAGA");
-                                                      EXPECT_EQ(MessageOf(box),
-                                                                "Novo jogador no BRAGA: " + moved);
-                                                      box.Find<Button>("OKBtn").Click();
-                                                    }}});
+    ModalScript script(
+        {answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
+                                       EXPECT_EQ(box.Caption(), "Transferências"_cp);
+                                       // Told over the team he joins.
+                                       EXPECT_EQ(Main().TeamShortName.Caption(), "BRAGA");
+                                       EXPECT_EQ(MessageOf(box), "Novo jogador no BRAGA: " + moved);
+                                       box.Find<Button>("OKBtn").Click();
+                                     }}});
     Main().FicheiroProximaequipaClick();
   }
   EXPECT_EQ(Session().CurrentTeamFile(), fileB);
@@ -179,6 +178,35 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
   EXPECT_EQ(std::count(a.begin(), a.end(), moved), 0);
   EXPECT_EQ(b.size(), 15u);
   EXPECT_EQ(std::count(b.begin(), b.end(), moved), 1);
+}
+
+TEST_F(EditorTest, AMovedPlayerOpenedThroughAbrirIsToldOverHisNewTeam) {
+  WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
+  WriteTeam("BRAGA", FixtureTeam("BRAGA"));
+  {
+    ModalScript script({answer::Open(0, 0)});
+    Main().AbrirClick();
+  }
+  Main().PlayerList.Pick(1);
+  {
+    ModalScript script({{"transferPlayerDlg", [](Form&) {
+                           transferPlayerDlg->listBoxOfTeams.Pick(0);
+                           transferPlayerDlg->OKBtn.Click();
+                         }}});
+    Main().JogadorTransferirClick();
+  }
+  {
+    ModalScript script({answer::Ok("SaveTeamDlg"),
+                        answer::Open(0, 1),
+                        {"MessageBox", [&](Form& box) {
+                           EXPECT_EQ(Main().TeamShortName.Caption(), "BRAGA");
+                           EXPECT_EQ(Main().PlayerList.Items().Count(), 15);
+                           box.Find<Button>("OKBtn").Click();
+                         }}});
+    Main().AbrirClick();
+  }
+  EXPECT_TRUE(Session().PendingTransfers().empty());
+  EXPECT_TRUE(Session().TeamModified());
 }
 
 TEST_F(EditorTest, QuittingWithPendingTransfersAsksFirst) {
