@@ -209,6 +209,47 @@ TEST_F(EditorTest, AMovedPlayerOpenedThroughAbrirIsToldOverHisNewTeam) {
   EXPECT_TRUE(Session().TeamModified());
 }
 
+TEST_F(EditorTest, AMoveWhoseTeamFileIsGoneIsKeptOrCancelledAsThePersonAnswers) {
+  WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
+  const std::string fileB = WriteTeam("BRAGA", FixtureTeam("BRAGA"));
+  {
+    ModalScript script({answer::Open(0, 0)});
+    Main().AbrirClick();
+  }
+  Main().PlayerList.Pick(1);
+  const std::string moved = Main().PlayerList.Items()[1];
+  {
+    ModalScript script({{"transferPlayerDlg", [](Form&) {
+                           transferPlayerDlg->listBoxOfTeams.Pick(0);
+                           transferPlayerDlg->OKBtn.Click();
+                         }}});
+    Main().JogadorTransferirClick();
+  }
+  std::filesystem::remove(fileB);
+  const auto asked = [&](const char* button) -> answer::Step {
+    return {"MessageBox", [=, this](Form& box) {
+              EXPECT_EQ(box.Caption(), "Erro");
+              EXPECT_EQ(MessageOf(box), std::string("A equipa BRAGA não foi encontrada.\n"_cp) +
+                                            "Deseja cancelar a transferência de "_cp + moved + "?");
+              // The team just saved and closed is no longer shown.
+              EXPECT_EQ(Main().TeamShortName.Caption(), "");
+              box.Find<Button>(button).Click();
+            }};
+  };
+  {
+    ModalScript script({answer::Ok("SaveTeamDlg"), asked("NoBtn")});
+    Main().FicheiroProximaequipaClick();
+  }
+  EXPECT_EQ(Session().PendingTransfers().size(), 1u);
+  EXPECT_TRUE(Main().FicheiroProximaequipa.Enabled());
+  {
+    ModalScript script({asked("YesBtn")});
+    Main().FicheiroProximaequipaClick();
+  }
+  EXPECT_TRUE(Session().PendingTransfers().empty());
+  EXPECT_FALSE(Main().FicheiroProximaequipa.Enabled());
+}
+
 TEST_F(EditorTest, QuittingWithPendingTransfersAsksFirst) {
   WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
   WriteTeam("BRAGA", FixtureTeam("BRAGA"));
