@@ -30,6 +30,21 @@ std::vector<std::string> PlayerNames(const TTeamFile& team) {
 
 std::string MessageOf(Form& box) { return box.Find<Label>("Message").Caption(); }
 
+// Opens the first team file offered and moves the player of `row` to the
+// first team the transfer dialog offers.
+void OpenFirstTeamAndMovePlayer(TEditor_Main& main, int row) {
+  {
+    ModalScript script({answer::Open(0, 0)});
+    main.AbrirClick();
+  }
+  main.PlayerList.Pick(row);
+  ModalScript script({{"transferPlayerDlg", [](Form&) {
+                         transferPlayerDlg->listBoxOfTeams.Pick(0);
+                         transferPlayerDlg->OKBtn.Click();
+                       }}});
+  main.JogadorTransferirClick();
+}
+
 TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
   std::vector<answer::Step> steps =
       answer::Wizard("ALVORADA FUTEBOL CLUBE", "ALVORADA", "Portugal", 15, "Jaime Pardal", true);
@@ -183,18 +198,7 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
 TEST_F(EditorTest, AMovedPlayerOpenedThroughAbrirIsToldOverHisNewTeam) {
   WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
   WriteTeam("BRAGA", FixtureTeam("BRAGA"));
-  {
-    ModalScript script({answer::Open(0, 0)});
-    Main().AbrirClick();
-  }
-  Main().PlayerList.Pick(1);
-  {
-    ModalScript script({{"transferPlayerDlg", [](Form&) {
-                           transferPlayerDlg->listBoxOfTeams.Pick(0);
-                           transferPlayerDlg->OKBtn.Click();
-                         }}});
-    Main().JogadorTransferirClick();
-  }
+  OpenFirstTeamAndMovePlayer(Main(), 1);
   {
     ModalScript script({answer::Ok("SaveTeamDlg"),
                         answer::Open(0, 1),
@@ -212,19 +216,8 @@ TEST_F(EditorTest, AMovedPlayerOpenedThroughAbrirIsToldOverHisNewTeam) {
 TEST_F(EditorTest, AMoveWhoseTeamFileIsGoneIsKeptOrCancelledAsThePersonAnswers) {
   WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
   const std::string fileB = WriteTeam("BRAGA", FixtureTeam("BRAGA"));
-  {
-    ModalScript script({answer::Open(0, 0)});
-    Main().AbrirClick();
-  }
-  Main().PlayerList.Pick(1);
-  const std::string moved = Main().PlayerList.Items()[1];
-  {
-    ModalScript script({{"transferPlayerDlg", [](Form&) {
-                           transferPlayerDlg->listBoxOfTeams.Pick(0);
-                           transferPlayerDlg->OKBtn.Click();
-                         }}});
-    Main().JogadorTransferirClick();
-  }
+  OpenFirstTeamAndMovePlayer(Main(), 1);
+  const std::string moved = Session().PendingTransfers().front()->Player->Attr.DisplayName();
   std::filesystem::remove(fileB);
   const auto asked = [&](const char* button) -> answer::Step {
     return {"MessageBox", [=, this](Form& box) {
@@ -253,18 +246,7 @@ TEST_F(EditorTest, AMoveWhoseTeamFileIsGoneIsKeptOrCancelledAsThePersonAnswers) 
 TEST_F(EditorTest, QuittingWithPendingTransfersAsksFirst) {
   WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
   WriteTeam("BRAGA", FixtureTeam("BRAGA"));
-  {
-    ModalScript script({answer::Open(0, 0)});
-    Main().AbrirClick();
-  }
-  Main().PlayerList.Pick(0);
-  {
-    ModalScript script({{"transferPlayerDlg", [](Form&) {
-                           transferPlayerDlg->listBoxOfTeams.Pick(0);
-                           transferPlayerDlg->OKBtn.Click();
-                         }}});
-    Main().JogadorTransferirClick();
-  }
+  OpenFirstTeamAndMovePlayer(Main(), 0);
   {
     ModalScript script({answer::No("MessageBox")});
     Main().CloseApplication();
