@@ -272,14 +272,21 @@ bool TEditor_Main::CloseTeam() {
     case kSaveAnswerSave:
       if (!CheckTeam(*team) || !SaveTeam(SaveTeamDlg->ChosenFile())) return false;
       session_.TeamSaved(SaveTeamDlg->ChosenFile());
-      session_.DropTeam();
+      DropClosedTeam();
       return true;
     case kSaveAnswerDontSave:
-      session_.DropTeam();
+      DropClosedTeam();
       return true;
     default:
       return false;
   }
+}
+
+// The window no longer shows a closed team while the command that closed it
+// goes on asking.
+void TEditor_Main::DropClosedTeam() {
+  session_.DropTeam();
+  UpdateControls();
 }
 
 bool TEditor_Main::SaveTeam(const std::string& path) {
@@ -313,7 +320,9 @@ bool TEditor_Main::NewTeamWizard(TEditorTeam& team) {
 
 void TEditor_Main::ExecuteTransfers() {
   const std::vector<std::string> arrived = session_.ExecuteTransfers();
-  if (!informTransfers) return;
+  if (arrived.empty() || !informTransfers) return;
+  // The arrivals are told over the team they join.
+  UpdateControls();
   const std::string team =
       session_.CurrentTeam() ? session_.CurrentTeam()->Attr.ShortName.str() : "";
   for (const std::string& player : arrived)

@@ -106,6 +106,7 @@ class TEditor_Main : public Form {
   bool CanAddPlayer() const;
   TEditorPlayer* SelectedPlayer() const;
   void EnableRowCommands(bool enabled);
+  void DropClosedTeam();
   void OpenChosenTeam(const TOpenChoice& choice);
   // A new team read from `path`, or nothing when it cannot be (told to the
   // person).

@@ -30,6 +30,21 @@ std::vector<std::string> PlayerNames(const TTeamFile& team) {
 
 std::string MessageOf(Form& box) { return box.Find<Label>("Message").Caption(); }
 
+// Opens the first team file offered and moves the player of `row` to the
+// first team the transfer dialog offers.
+void OpenFirstTeamAndMovePlayer(TEditor_Main& main, int row) {
+  {
+    ModalScript script({answer::Open(0, 0)});
+    main.AbrirClick();
+  }
+  main.PlayerList.Pick(row);
+  ModalScript script({{"transferPlayerDlg", [](Form&) {
+                         transferPlayerDlg->listBoxOfTeams.Pick(0);
+                         transferPlayerDlg->OKBtn.Click();
+                       }}});
+  main.JogadorTransferirClick();
+}
+
 TEST_F(EditorTest, APersonCreatesATeamSavesItAndOpensItAgain) {
   std::vector<answer::Step> steps =
       answer::Wizard("ALVORADA FUTEBOL CLUBE", "ALVORADA", "Portugal", 15, "Jaime Pardal", true);
@@ -153,12 +168,14 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
   EXPECT_TRUE(Main().FicheiroProximaequipa.Enabled());
 
   {
-    ModalScript script({answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
-                                                      EXPECT_EQ(box.Caption(), "Transferências"_cp);
-                                                      EXPECT_EQ(MessageOf(box),
-                                                                "Novo jogador no BRAGA: " + moved);
-                                                      box.Find<Button>("OKBtn").Click();
-                                                    }}});
+    ModalScript script(
+        {answer::Ok("SaveTeamDlg"), {"MessageBox", [&](Form& box) {
+                                       EXPECT_EQ(box.Caption(), "Transferências"_cp);
+                                       // Told over the team he joins.
+                                       EXPECT_EQ(Main().TeamShortName.Caption(), "BRAGA");
+                                       EXPECT_EQ(MessageOf(box), "Novo jogador no BRAGA: " + moved);
+                                       box.Find<Button>("OKBtn").Click();
+                                     }}});
     Main().FicheiroProximaequipaClick();
   }
   EXPECT_EQ(Session().CurrentTeamFile(), fileB);
@@ -178,21 +195,58 @@ TEST_F(EditorTest, AMovedPlayerReachesHisNewTeamFile) {
   EXPECT_EQ(std::count(b.begin(), b.end(), moved), 1);
 }
 
+TEST_F(EditorTest, AMovedPlayerOpenedThroughAbrirIsToldOverHisNewTeam) {
+  WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
+  WriteTeam("BRAGA", FixtureTeam("BRAGA"));
+  OpenFirstTeamAndMovePlayer(Main(), 1);
+  {
+    ModalScript script({answer::Ok("SaveTeamDlg"),
+                        answer::Open(0, 1),
+                        {"MessageBox", [&](Form& box) {
+                           EXPECT_EQ(Main().TeamShortName.Caption(), "BRAGA");
+                           EXPECT_EQ(Main().PlayerList.Items().Count(), 15);
+                           box.Find<Button>("OKBtn").Click();
+                         }}});
+    Main().AbrirClick();
+  }
+  EXPECT_TRUE(Session().PendingTransfers().empty());
+  EXPECT_TRUE(Session().TeamModified());
+}
+
+TEST_F(EditorTest, AMoveWhoseTeamFileIsGoneIsKeptOrCancelledAsThePersonAnswers) {
+  WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
+  const std::string fileB = WriteTeam("BRAGA", FixtureTeam("BRAGA"));
+  OpenFirstTeamAndMovePlayer(Main(), 1);
+  const std::string moved = Session().PendingTransfers().front()->Player->Attr.DisplayName();
+  std::filesystem::remove(fileB);
+  const auto asked = [&](const char* button) -> answer::Step {
+    return {"MessageBox", [=, this](Form& box) {
+              EXPECT_EQ(box.Caption(), "Erro");
+              EXPECT_EQ(MessageOf(box), std::string("A equipa BRAGA não foi encontrada.\n"_cp) +
+                                            "Deseja cancelar a transferência de "_cp + moved + "?");
+              // The team just saved and closed is no longer shown.
+              EXPECT_EQ(Main().TeamShortName.Caption(), "");
+              box.Find<Button>(button).Click();
+            }};
+  };
+  {
+    ModalScript script({answer::Ok("SaveTeamDlg"), asked("NoBtn")});
+    Main().FicheiroProximaequipaClick();
+  }
+  EXPECT_EQ(Session().PendingTransfers().size(), 1u);
+  EXPECT_TRUE(Main().FicheiroProximaequipa.Enabled());
+  {
+    ModalScript script({asked("YesBtn")});
+    Main().FicheiroProximaequipaClick();
+  }
+  EXPECT_TRUE(Session().PendingTransfers().empty());
+  EXPECT_FALSE(Main().FicheiroProximaequipa.Enabled());
+}
+
 TEST_F(EditorTest, QuittingWithPendingTransfersAsksFirst) {
   WriteTeam("ALVERCA", FixtureTeam("ALVERCA", 14));
   WriteTeam("BRAGA", FixtureTeam("BRAGA"));
-  {
-    ModalScript script({answer::Open(0, 0)});
-    Main().AbrirClick();
-  }
-  Main().PlayerList.Pick(0);
-  {
-    ModalScript script({{"transferPlayerDlg", [](Form&) {
-                           transferPlayerDlg->listBoxOfTeams.Pick(0);
-                           transferPlayerDlg->OKBtn.Click();
-                         }}});
-    Main().JogadorTransferirClick();
-  }
+  OpenFirstTeamAndMovePlayer(Main(), 0);
   {
     ModalScript script({answer::No("MessageBox")});
     Main().CloseApplication();
