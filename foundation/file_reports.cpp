@@ -15,9 +15,9 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 void ReportFileNotFound(const std::string& path) {
-  ShowError({"Ficheiro não encontrado"_cp, FileNameOf(path)});
+  ShowError(ErrorMessage::Notice("Ficheiro não encontrado"_cp, FileNameOf(path)));
 }
 
 void ReportInvalidFile(const std::string& path) {
-  ShowError({"Ficheiro inválido"_cp, FileNameOf(path)});
+  ShowError(ErrorMessage::Notice("Ficheiro inválido"_cp, FileNameOf(path)));
 }

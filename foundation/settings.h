@@ -41,7 +41,7 @@ inline constexpr std::array<std::uint8_t, 50> TeamFileHeader = {'T', 'V', 0x61};
 // The version both programs are compiled as, and the build stamp that records
 // it in the data folder when [System] author is set.
 inline constexpr char CompiledVersion[] = "0.192";
-inline constexpr char BuildStampFileName[] = "compvers.h";
+inline constexpr char BuildStampFileName[] = "compvers";
 
 // Every write below leaves the file as it was when it fails: the person is
 // told the first time in a run (StartSettingsRun begins one), and the run goes

@@ -23,6 +23,10 @@ ErrorMessage ErrorMessage::RunTime(const std::vector<std::string>& texts) {
   return RunTime(std::move(joined));
 }
 
+ErrorMessage ErrorMessage::Notice(std::string caption, std::string fileName) {
+  return {std::move(caption), std::move(fileName), true};
+}
+
 void SetErrorSink(ErrorSink* sink) { registered = sink; }
 
 void ShowError(const ErrorMessage& error) {
@@ -31,7 +35,8 @@ void ShowError(const ErrorMessage& error) {
       registered->Show(error);
       return;
     }
-    MessageBox(error.Shown(), error.caption, MessageIcon::Error);
+    MessageBox(error.Shown(), error.caption,
+               error.notice ? MessageIcon::Information : MessageIcon::Error);
   } catch (...) {
     // Nothing may cross into Qt from here, the trampoline's last resort.
   }

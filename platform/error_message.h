@@ -23,10 +23,15 @@ struct ErrorMessage {
   static ErrorMessage RunTime(const std::exception& error);
   // Several such failures told at once, one a line (at least one).
   static ErrorMessage RunTime(const std::vector<std::string>& texts);
+  // A data file found missing or invalid, told with the information icon and
+  // the text as it stands: the bare file name, which a stop would spoil.
+  static ErrorMessage Notice(std::string caption, std::string fileName);
 
   // The text as the box shows it.
-  std::string Shown() const { return text + "."; }
+  std::string Shown() const { return notice ? text : text + "."; }
   bool operator==(const ErrorMessage&) const = default;
+
+  bool notice = false;
 };
 
 // Where errors go instead of the error box; tests register a recorder.
@@ -39,6 +44,6 @@ class ErrorSink {
 void SetErrorSink(ErrorSink* sink);
 
 // The one way an error reaches the person: the error box, with the stop
-// icon, the caption and the shown text. Never throws: an error box that
-// fails has nothing left to tell.
+// icon (a notice's information icon), the caption and the shown text. Never throws: an error box
+// that fails has nothing left to tell.
 void ShowError(const ErrorMessage& error);

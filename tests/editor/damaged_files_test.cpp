@@ -211,7 +211,7 @@ const DamagedFileCase kCases[] = {
        return files.Data("country.txe");
      },
      OpenTheTeam,
-     {answer::Told([] { return std::string("country.txe."); }, "Ficheiro inválido"_cp),
+     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inválido"_cp),
       answer::Open(0, 0), AssignCountry("ESP", true, {"PORTUGAL"}, "PORTUGAL")}},
     {"AHugeFileAmongTheTeamFiles",
      [](EditorFiles& files) {

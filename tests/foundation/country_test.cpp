@@ -8,9 +8,13 @@
 #include "country_test_support.h"
 #include "foundation/country_flag.h"
 #include "platform/binary_file.h"
+#include "platform/button.h"
 #include "platform/cp1252.h"
+#include "platform/error_message.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/label.h"
+#include "platform/test_driver.h"
 
 namespace {
 
@@ -163,6 +167,22 @@ TEST(CountryGroups, AMissingOrInvalidGroupFileIsToldAndLeavesTheGroupEmpty) {
   EXPECT_EQ(PlopCountries->Count(), 0);
   EXPECT_EQ(world.messages.shown, (Shown{{"Ficheiro não encontrado"_cp, "bosman.txe"},
                                          {"Ficheiro inválido"_cp, "plop.txe"}}));
+}
+
+// The box names the file bare, without the stop that closes an error's text.
+TEST(CountryGroups, TheBoxOfAMissingOrInvalidGroupShowsTheFileNameAsItIs) {
+  CountryWorld world;
+  std::remove((world.folder / "CTRGROUP/bosman.txe").c_str());
+  WriteListFile(world.folder / "CTRGROUP/plop.txe", {"Plop"});
+  SetErrorSink(nullptr);
+  std::vector<std::string> boxes;
+  ScopedModalHandler driver([&](Form& box) {
+    boxes.push_back(box.Caption() + "|" + box.Find<Label>("Message").Caption());
+    box.Find<Button>("OKBtn").Click();
+  });
+  LoadCountries();
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Ficheiro não encontrado|bosman.txe"_cp,
+                                             "Ficheiro inválido|plop.txe"_cp}));
 }
 
 TEST(CountryGroups, DataFilesAreFoundWhateverTheirCase) {

@@ -31,7 +31,7 @@ class SettingsTest : public ::testing::Test {
     SetCurrentFolder(folder_);
   }
   static IniFile File() { return IniFile(SettingsFilePath()); }
-  static std::string StampPath() { return JoinPath(ProgramFolder(), BuildStampFileName); }
+  static std::string StampPath() { return JoinPath(ProgramFolder(), "compvers"); }
 
   std::string folder_;
 };

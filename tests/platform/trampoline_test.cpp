@@ -70,6 +70,8 @@ TEST(ErrorBox, EveryErrorEndsWithAFullStopUnderItsCaption) {
                                                       "Erro de leitura no ficheiro B.tvt"}),
        "TORVALO|Erro de leitura no ficheiro A.tvt.\nErro de leitura no ficheiro B.tvt."},
       {ErrorMessage{"Ficheiro inválido"_cp, "plop.txe"}, "Ficheiro inválido|plop.txe."_cp},
+      // A notice shows its file name as it stands.
+      {ErrorMessage::Notice("Ficheiro inválido"_cp, "plop.txe"), "Ficheiro inválido|plop.txe"_cp},
   };
   for (const auto& c : cases) {
     std::vector<std::string> boxes;

@@ -238,7 +238,7 @@ const DamagedFileCase kCases[] = {
        AtomicWriteFile(files.Data("country.txe"), bytes);
        return files.Data("country.txe");
      },
-     {answer::Told([] { return std::string("country.txe."); }, "Ficheiro inválido"_cp),
+     {answer::Told([] { return std::string("country.txe"); }, "Ficheiro inválido"_cp),
       answer::Cancel("selectGameDlg")},
      [] { EXPECT_EQ(Countries->Count(), 1) << "PORTUGAL alone"; }},
     {"TeamFilesTheGameRefusesAreToldAndNotCounted",
