@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/headless_league.h"
+#include "league/fixture_tables.h"
 #include "league/game_driver.h"
 #include "league/game_state.h"
 #include "league/match_days.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using BenchClock = std::chrono::steady_clock;
-
-constexpr std::int16_t kLastRound = 14;
 
 // The match days run on the real screen.
 class LiveScreenUi : public BenchUi {
@@ -72,7 +71,7 @@ void RunLiveScreen(benchmark::State& state, bool fullRedraw) {
   StartSeason();
   std::int16_t round = 1;
   for (auto _ : state) {
-    if (round > kLastRound) {
+    if (round > kLeagueRounds) {
       StartSeason();
       round = 1;
     }
@@ -96,10 +95,13 @@ void LiveScreenTick(benchmark::State& state) { RunLiveScreen(state, false); }
 void LiveScreenFullRedraw(benchmark::State& state) { RunLiveScreen(state, true); }
 
 // The league days of a season, some 1300 ticks.
-BENCHMARK(LiveScreenTick)->UseManualTime()->Iterations(kLastRound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LiveScreenTick)
+    ->UseManualTime()
+    ->Iterations(kLeagueRounds)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(LiveScreenFullRedraw)
     ->UseManualTime()
-    ->Iterations(kLastRound)
+    ->Iterations(kLeagueRounds)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

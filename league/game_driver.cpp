@@ -9,6 +9,7 @@
 #include "league/currency.h"
 #include "league/division.h"
 #include "league/end_of_season.h"
+#include "league/fixture_tables.h"
 #include "league/game_lists.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -21,8 +22,6 @@
 #include "platform/random.h"
 
 namespace {
-
-constexpr std::int16_t kLastRound = 14;
 
 bool Stopped() { return Game().QuitGame != 0 || StartAborted; }
 
@@ -78,7 +77,8 @@ void PlaySeason() {
     StartSeason();
   else
     game.SavedThisRound = 1;  // the round the game was loaded in is not saved again
-  for (game.CurrentRound = game.FirstRound; game.CurrentRound <= kLastRound; ++game.CurrentRound) {
+  for (game.CurrentRound = game.FirstRound; game.CurrentRound <= kLeagueRounds;
+       ++game.CurrentRound) {
     if (game.QuitGame != 0) break;
     if (game.LeagueDayDone == 0) PlayLeagueDay();
     if (game.QuitGame == 0 && game.CurrentRound % 2 == 0) PlayCupDay();

@@ -4,6 +4,7 @@
 
 #include "foundation/settings.h"
 #include "league/division.h"
+#include "league/fixture_tables.h"
 #include "league/game.h"
 #include "league/game_state.h"
 #include "league/game_ui.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::int16_t kLastRound = 14;
 constexpr std::string_view kCupCaption = "TAÇA - "_cp;
 constexpr long double kMinInflation = 0.5L;
 constexpr long double kMaxInflation = 10.0L;
@@ -65,7 +65,7 @@ std::string DrawCupRound() {
 
 bool CupDayDue(std::int16_t round, std::int32_t clubs) {
   std::int32_t kept = 1;
-  for (int halving = (kLastRound - round) / 2; halving > 0; --halving) kept *= 2;
+  for (int halving = (kLeagueRounds - round) / 2; halving > 0; --halving) kept *= 2;
   return clubs > kept;
 }
 
@@ -156,7 +156,7 @@ void PlayLeagueDay() {
   Ui().RepaintMainWindow();
   SortLeagueTables();
   game.Divisions->DevelopPlayers();
-  if (humanPlayed || game.CurrentRound == kLastRound)
+  if (humanPlayed || game.CurrentRound == kLeagueRounds)
     Ui().ShowLeagueTable(game.CurrentRound, true, nullptr);
   DriftInflation();
   ClearMatchStatus();
